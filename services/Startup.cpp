@@ -1,0 +1,87 @@
+#include "Startup.h"
+
+#include "ClickLabel.h"
+#include "Desktop.h"
+#include "Forms.h"
+#include "Look.h"
+#include "QtDesktop.h"
+#include "frmMain.h"
+#include "modHelp.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+short intCoBrandRandomNumber = 0;
+
+namespace {
+
+// Start-up goes on whatever happens inside one of its steps.
+template <typename Step>
+void attempt(Step step) noexcept
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+int CoBrandPick(double draw)
+{
+    // Single precision, as the pick has always been made; ties go to the even neighbour.
+    const float x = static_cast<float>(draw) * 6.0f + 1.0f;
+    return static_cast<int>(std::nearbyint(x));
+}
+
+void CoBrand_Randomize(frmMain &main)
+{
+    intCoBrandRandomNumber = static_cast<short>(CoBrandPick(Desktop::instance().nextRandom()));
+    switch (intCoBrandRandomNumber) {
+    case 1:
+    case 3:
+    case 5:
+        main.lblCobrand()->raise();
+        break;
+    case 2:
+    case 4:
+    case 6:
+        main.lblFullBrand()->raise();
+        break;
+    default:
+        break; // 7: the layout's order stays
+    }
+}
+
+void RunStartup()
+{
+    Desktop &desktop = Desktop::instance();
+    if (desktop.anotherCopyRunning()) {
+        desktop.showMessage(nullptr, u"Application is already running"_s, Desktop::Icon::Information,
+                            Desktop::Buttons::Ok);
+        EndProgram();
+        return;
+    }
+    attempt([&] { desktop.seedRandomFromClock(); });
+    attempt(ShowUpdateReminder);
+    attempt([] { Forms::loadMain().show(); });
+    attempt([] {
+        if (frmMain *main = Forms::main())
+            CoBrand_Randomize(*main);
+    });
+}
+
+int RunApplication(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    // Closing a window never ends the program by itself; only EndProgram does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Look::installFonts();
+    QtDesktop desktop;
+    Desktop::install(&desktop);
+    RunStartup();
+    return QApplication::exec();
+}

@@ -1,0 +1,115 @@
+#include "modHelp.h"
+
+#include "Desktop.h"
+#include "LoadedForms.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace Site {
+namespace {
+QString onMain(QLatin1StringView path) { return QString::fromLatin1(kMainHost) + path; }
+QString onHelp(QLatin1StringView path) { return QString::fromLatin1(kHelpHost) + path; }
+} // namespace
+QString homePage() { return QString::fromLatin1(kMainHost); }
+QString helpPage() { return onMain("/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_L1); }
+QString downloadPage() { return onMain("/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"_L1); }
+QString coBrandPage() { return onHelp("/co-brand.html"_L1); }
+QString fullBrandPage() { return onHelp("/fully-branded.html"_L1); }
+QString donatePage() { return onHelp("/donate.html"_L1); }
+QString softwarePage() { return onMain("/softwares"_L1); }
+QString productPage() { return onMain("/tesra-free-love-vudavadev/"_L1); }
+} // namespace Site
+
+void OpenLink(const QString &address)
+{
+    Desktop::instance().openUrl(address);
+}
+
+void OpenHomePage() { OpenLink(Site::homePage()); }
+void OpenHelpPage() { OpenLink(Site::helpPage()); }
+void OpenDownloadPage() { OpenLink(Site::downloadPage()); }
+void OpenCoBrandPage() { OpenLink(Site::coBrandPage()); }
+void OpenFullBrandPage() { OpenLink(Site::fullBrandPage()); }
+void OpenDonatePage() { OpenLink(Site::donatePage()); }
+void OpenSoftwarePage() { OpenLink(Site::softwarePage()); }
+
+namespace {
+
+constexpr auto kSection = "Settings"_L1;
+constexpr auto kDurationKey = "Duration"_L1;
+constexpr int kQuietDays = 14;
+
+// The user's short date format, always with a four-digit year: a two-digit year would
+// read back a century early and bring the reminder up at every start.
+QString storedDateFormat()
+{
+    static const QRegularExpression shortYear(u"(?<!y)y{1,3}(?!y)"_s);
+    return QLocale().dateFormat(QLocale::ShortFormat).replace(shortYear, u"yyyy"_s);
+}
+
+bool programEnding = false;
+bool processEnded = false;
+
+} // namespace
+
+void ShowUpdateReminder()
+{
+    Desktop &desktop = Desktop::instance();
+    const QDate today = desktop.today();
+    const QString format = storedDateFormat();
+
+    QString stored;
+    if (!desktop.readSetting(kSection, kDurationKey, &stored))
+        return;
+    if (stored.isEmpty()) {
+        desktop.writeSetting(kSection, kDurationKey, QLocale().toString(today, format));
+        return;
+    }
+
+    const QDate last = QLocale().toDate(stored, format);
+    if (!last.isValid())
+        return;
+    const qint64 difference = today.daysTo(last);
+    if (difference >= -kQuietDays && difference <= kQuietDays)
+        return;
+
+    const Desktop::Answer answer = desktop.showMessage(
+        nullptr,
+        u"There maybe an update to this software available\rDo you want to check for an update?"_s,
+        Desktop::Icon::Information, Desktop::Buttons::YesNo);
+    if (!desktop.writeSetting(kSection, kDurationKey, QLocale().toString(today, format)))
+        return;
+    if (answer == Desktop::Answer::Yes)
+        OpenDownloadPage();
+}
+
+void EndProgram()
+{
+    programEnding = true;
+    // A window's unload handling may call EndProgram again (the closing screen does);
+    // the inner call finishes the pass and ends the process, the outer pass stops.
+    for (Unloadable *form : LoadedForms::all()) {
+        if (processEnded)
+            return;
+        if (LoadedForms::contains(form))
+            form->unload();
+    }
+    if (processEnded)
+        return;
+    processEnded = true;
+    Desktop::instance().endProcess(0);
+}
+
+bool ProgramEnding()
+{
+    return programEnding;
+}
+
+void ResetProgramStateForTests()
+{
+    programEnding = false;
+    processEnded = false;
+}

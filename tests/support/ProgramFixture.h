@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FakeDesktop.h"
+#include "LoadedForms.h"
+#include "Look.h"
+#include "modHelp.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+
+// One program lifetime inside a test: a fresh fake desktop, and at the end every window
+// unloaded and deleted, so the next test starts from nothing.
+struct ProgramFixture {
+    ProgramFixture()
+    {
+        Look::installFonts();
+        ResetProgramStateForTests();
+        desktop = std::make_unique<FakeDesktop>();
+    }
+    ~ProgramFixture()
+    {
+        EndProgram();
+        flushDeletes();
+        ResetProgramStateForTests();
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::unique_ptr<FakeDesktop> desktop;
+};

@@ -1,0 +1,457 @@
+#include "ProgramFixture.h"
+
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "frmClosingScreen.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+QAction *action(QWidget *window, const QString &name)
+{
+    return child<QAction>(window, name);
+}
+
+frmMain &startMain()
+{
+    frmMain &main = Forms::loadMain();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    return main;
+}
+
+void enter(frmMain &main, const QString &first, const QString &last, int day, int month, int year)
+{
+    child<QLineEdit>(&main, u"txtFirstName"_s)->setText(first);
+    child<QLineEdit>(&main, u"txtLastName"_s)->setText(last);
+    child<QComboBox>(&main, u"cboDate"_s)->setCurrentIndex(day - 1);
+    child<QComboBox>(&main, u"cboMonth"_s)->setCurrentIndex(month - 1);
+    child<QComboBox>(&main, u"cboYear"_s)->setCurrentIndex(year - 1900);
+}
+
+// Types key by key; characters outside ASCII arrive as a key event with that text, the
+// way a keyboard layout or compose key delivers them.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, char(c.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+}
+
+QImage signPicture(const char *key)
+{
+    return QImage(u":/signs/"_s + QLatin1StringView(key)).convertToFormat(QImage::Format_RGB32);
+}
+
+QString value(QWidget *window, const char *name)
+{
+    return child<QLabel>(window, QLatin1StringView(name))->text();
+}
+
+} // namespace
+
+class TestReading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture = std::make_unique<ProgramFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void listsAfterLoad();
+    void nameKeys_data();
+    void nameKeys();
+    void readingForEverySign_data();
+    void readingForEverySign();
+    void secondReadingReplacesTheFirst();
+    void rejectedEntryChangesNothing_data();
+    void rejectedEntryChangesNothing();
+    void backRestoresTheEntry();
+    void pages_data();
+    void pages();
+    void leavingShowsTheClosingScreen_data();
+    void leavingShowsTheClosingScreen();
+    void clipboardRule();
+
+private:
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestReading::listsAfterLoad()
+{
+    frmMain &main = startMain();
+    auto *day = child<QComboBox>(&main, u"cboDate"_s);
+    auto *month = child<QComboBox>(&main, u"cboMonth"_s);
+    auto *year = child<QComboBox>(&main, u"cboYear"_s);
+    QCOMPARE(day->count(), 31);
+    QCOMPARE(day->itemText(30), u"31"_s);
+    QCOMPARE(month->count(), 12);
+    QCOMPARE(month->itemText(8), u"September"_s);
+    QCOMPARE(year->count(), 151);
+    QCOMPARE(year->itemText(150), u"2050"_s);
+    QCOMPARE(day->currentText(), u"1"_s);
+    QCOMPARE(month->currentText(), u"January"_s);
+    QCOMPARE(year->currentText(), u"1900"_s);
+    QVERIFY(!day->isEditable() && !month->isEditable() && !year->isEditable());
+    for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"})
+        QVERIFY(child<QLineEdit>(&main, QLatin1StringView(name))->text().isEmpty());
+}
+
+void TestReading::nameKeys_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("refusals");
+
+    QTest::newRow("capitals") << u"txtFirstName"_s << u"mary ann"_s << u"MARY ANN"_s << 0;
+    QTest::newRow("digit refused") << u"txtMiddleName"_s << u"jo3e"_s << u"JOE"_s << 1;
+    QTest::newRow("hyphen apostrophe full stop") << u"txtLastName"_s << u"o'b-r.y"_s << u"OBRY"_s << 3;
+    QTest::newRow("brackets between the letter ranges") << u"txtFirstName"_s << u"a[`]z"_s << u"AZ"_s << 3;
+    QTest::newRow("letter with accent") << u"txtFirstName"_s << u"r\u00e9e"_s << u"RE"_s << 1;
+}
+
+void TestReading::nameKeys()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(int, refusals);
+
+    frmMain &main = startMain();
+    auto *edit = child<QLineEdit>(&main, box);
+    edit->setFocus();
+    type(edit, typed);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(fixture->desktop->messages.size(), refusals);
+    for (const FakeDesktop::Message &message : fixture->desktop->messages) {
+        QCOMPARE(message.text, u"Please Enter Only Alphabet"_s);
+        QCOMPARE(message.icon, Desktop::Icon::Information);
+        QCOMPARE(message.buttons, Desktop::Buttons::Ok);
+    }
+
+    // Backspace and the keys that type nothing keep their job and say nothing.
+    const int before = int(fixture->desktop->messages.size());
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), expected.mid(1).chopped(1));
+    QCOMPARE(fixture->desktop->messages.size(), before);
+
+    // The clipboard shortcuts and Esc are refused and change nothing.
+    const QString kept = edit->text();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(fixture->desktop->messages.size(), before + 4);
+}
+
+void TestReading::readingForEverySign_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("values"); // sign, element, number, day, compatibility, stone
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<int>("paragraphBreaks");
+
+    QTest::newRow("Aries") << 21 << 3 << QStringList{u"Aries"_s, u"Fire"_s, u"9"_s, u"Tuesday"_s, u"Leo and Sagittarius"_s, u"Diamond"_s} << QByteArray("aries.jpg") << 1;
+    QTest::newRow("Taurus") << 21 << 4 << QStringList{u"Taurus"_s, u"Earth"_s, u"6"_s, u"Friday"_s, u"Capricorn and Virgo"_s, u"Emerald"_s} << QByteArray("taurus.jpg") << 0;
+    QTest::newRow("Gemini") << 1 << 6 << QStringList{u"Gemini"_s, u"Air"_s, u"5"_s, u"Wednesday"_s, u"Aquarius and Libra"_s, u"Agate"_s} << QByteArray("gemini.jpg") << 2;
+    QTest::newRow("Cancer") << 20 << 7 << QStringList{u"Cancer"_s, u"Water"_s, u"2"_s, u"Monday"_s, u"Pisces and Scorpio"_s, u"Pearl"_s} << QByteArray("cancer.jpg") << 0;
+    QTest::newRow("Leo") << 21 << 7 << QStringList{u"Leo"_s, u"Fire"_s, u"8 and 9"_s, u"Sunday"_s, u"Aries and Sagittarius"_s, u"Ruby"_s} << QByteArray("leo.jpg") << 0;
+    QTest::newRow("Virgo") << 21 << 8 << QStringList{u"Virgo"_s, u"Earth"_s, u"3 and 5"_s, u"Wednesday"_s, u"Capricorn and Taurus"_s, u"Sapphire"_s} << QByteArray("virgo.jpg") << 0;
+    QTest::newRow("Libra") << 30 << 9 << QStringList{u"Libra"_s, u"Air"_s, u"6 and 9"_s, u"Friday"_s, u"Aquarius and Gemini"_s, u"Opal"_s} << QByteArray("libra.jpg") << 1;
+    QTest::newRow("Scorpio") << 31 << 10 << QStringList{u"Scorpio"_s, u"Water"_s, u"2 and 4"_s, u"Tuesday"_s, u"Cancer and Pisces"_s, u"Topaz"_s} << QByteArray("scorpio.jpg") << 0;
+    QTest::newRow("Sagittarius") << 21 << 11 << QStringList{u"Sagittarius"_s, u"Fire"_s, u"5 and 7"_s, u"Thursday"_s, u"Aries and Leo"_s, u"Turquoise"_s} << QByteArray("sagittarius.jpg") << 1;
+    QTest::newRow("Capricorn") << 19 << 1 << QStringList{u"Capricorn"_s, u"Earth"_s, u"8 and 2"_s, u"Saturday"_s, u"Taurus and Virgo"_s, u"Garnet"_s} << QByteArray("capricorn.jpg") << 0;
+    QTest::newRow("Aquarius") << 20 << 1 << QStringList{u"Aquarius"_s, u"Air"_s, u"1 and 7"_s, u"Wednesday"_s, u"Taurus and Virgo"_s, u"Amethyst"_s} << QByteArray("aquarius.jpg") << 0;
+    QTest::newRow("Pisces") << 29 << 2 << QStringList{u"Pisces"_s, u"Water"_s, u"2 and 6"_s, u"Friday"_s, u"Taurus and Virgo"_s, u"Aquamarine"_s} << QByteArray("pisces.jpg") << 0;
+}
+
+void TestReading::readingForEverySign()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(QStringList, values);
+    QFETCH(QByteArray, picture);
+    QFETCH(int, paragraphBreaks);
+
+    frmMain &main = startMain();
+    enter(main, u"MARY"_s, u"SMITH"_s, day, month, 1996);
+    QTest::mouseClick(child<QPushButton>(&main, u"cmdNext"_s), Qt::LeftButton);
+
+    frmDisplay *display = Forms::display();
+    QVERIFY(display);
+    QVERIFY(display->isVisible());
+    QVERIFY(!main.isVisible());
+    QVERIFY(Forms::closingScreen());
+    QVERIFY(!Forms::closingScreen()->isVisible());
+    QVERIFY(fixture->desktop->messages.isEmpty());
+
+    const char *labels[] = {"lblSunSign", "lblSunSignElement", "lblSunSignNumber", "lblSunSignDay",
+                            "lblSunSignCompatibility", "lblSunSignBirthStone"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(value(display, labels[i]), values.at(i));
+
+    auto *pictureBox = child<QLabel>(display, u"picSunSign"_s);
+    QCOMPARE(pictureBox->size(), QSize(200, 200));
+    QCOMPARE(pictureBox->pixmap().size(), QSize(200, 200));
+    QCOMPARE(pictureBox->pixmap().toImage().convertToFormat(QImage::Format_RGB32), signPicture(picture.constData()));
+
+    const QString love = child<QPlainTextEdit>(display, u"txtVuzoProfile"_s)->toPlainText();
+    QCOMPARE(love.count(u"\n\n"_s), paragraphBreaks);
+    QVERIFY(!child<QPlainTextEdit>(display, u"txtSunSignPositiveTraits"_s)->toPlainText().isEmpty());
+    QVERIFY(!child<QPlainTextEdit>(display, u"txtSunSignNegativeTraits"_s)->toPlainText().isEmpty());
+    QCOMPARE(child<QTabWidget>(display, u"SSTab1"_s)->currentIndex(), 0);
+    // The names appear nowhere in the reading.
+    for (const QLabel *label : display->findChildren<QLabel *>())
+        QVERIFY(!label->text().contains(u"MARY"_s));
+    QVERIFY(!love.contains(u"MARY"_s) && !love.contains(u"SMITH"_s));
+}
+
+void TestReading::secondReadingReplacesTheFirst()
+{
+    frmMain &main = startMain();
+    enter(main, u"A"_s, u"B"_s, 21, 7, 1985);
+    main.cmdNext_Click();
+    const QString leoLove = child<QPlainTextEdit>(Forms::display(), u"txtVuzoProfile"_s)->toPlainText();
+    const QString leoPositive = child<QPlainTextEdit>(Forms::display(), u"txtSunSignPositiveTraits"_s)->toPlainText();
+    Forms::display()->cmdBack_Click();
+    ProgramFixture::flushDeletes();
+
+    enter(main, u"C"_s, u"D"_s, 20, 1, 1970);
+    child<QAction>(&main, u"mnuNext"_s)->trigger();
+    frmDisplay *display = Forms::display();
+    QVERIFY(display);
+    QCOMPARE(value(display, "lblSunSign"), u"Aquarius"_s);
+    QCOMPARE(value(display, "lblSunSignNumber"), u"1 and 7"_s);
+    QCOMPARE(value(display, "lblSunSignCompatibility"), u"Taurus and Virgo"_s);
+    QVERIFY(child<QPlainTextEdit>(display, u"txtVuzoProfile"_s)->toPlainText() != leoLove);
+    QVERIFY(child<QPlainTextEdit>(display, u"txtSunSignPositiveTraits"_s)->toPlainText() != leoPositive);
+    QCOMPARE(child<QTabWidget>(display, u"SSTab1"_s)->currentIndex(), 0);
+}
+
+void TestReading::rejectedEntryChangesNothing_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focusAfter"); // empty: stays on the button
+
+    QTest::newRow("no names") << QString() << QString() << 1 << 1 << 1990 << u"Please Enter Your First Name"_s << u"txtFirstName"_s;
+    QTest::newRow("no last name") << u"MARY"_s << QString() << 1 << 1 << 1990 << u"Please Enter Your Last Name"_s << u"txtLastName"_s;
+    QTest::newRow("31 April") << u"MARY"_s << u"SMITH"_s << 31 << 4 << 1990 << u"Please Enter Correct Date Or Month !"_s << QString();
+    QTest::newRow("29 February 1900") << u"MARY"_s << u"SMITH"_s << 29 << 2 << 1900 << u"Please Enter Correct Date Or Month!"_s << QString();
+}
+
+void TestReading::rejectedEntryChangesNothing()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(QString, focusAfter);
+
+    frmMain &main = startMain();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    enter(main, first, last, day, month, year);
+    auto *next = child<QPushButton>(&main, u"cmdNext"_s);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
+
+    QCOMPARE(fixture->desktop->messageTexts(), QStringList{message});
+    QCOMPARE(fixture->desktop->messages.first().icon, Desktop::Icon::Information);
+    QCOMPARE(fixture->desktop->messages.first().focusWhenShown, next); // the box comes before the focus moves
+    QVERIFY(!Forms::display());
+    QVERIFY(!Forms::closingScreen());
+    QVERIFY(main.isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter.isEmpty() ? u"cmdNext"_s : focusAfter);
+    QCOMPARE(child<QLineEdit>(&main, u"txtFirstName"_s)->text(), first);
+    QCOMPARE(child<QComboBox>(&main, u"cboDate"_s)->currentIndex(), day - 1);
+    QCOMPARE(child<QComboBox>(&main, u"cboMonth"_s)->currentIndex(), month - 1);
+}
+
+void TestReading::backRestoresTheEntry()
+{
+    frmMain &main = startMain();
+    enter(main, u"MARY ANN"_s, u"SMITH"_s, 14, 2, 2000);
+    child<QLineEdit>(&main, u"txtMiddleName"_s)->setText(u"JO"_s);
+    main.cmdNext_Click();
+    QVERIFY(Forms::display());
+    QTest::mouseClick(child<QPushButton>(Forms::display(), u"cmdBack"_s), Qt::LeftButton);
+
+    QVERIFY(!Forms::display());
+    QVERIFY(main.isVisible());
+    QVERIFY(Forms::closingScreen());
+    QVERIFY(!Forms::closingScreen()->isVisible());
+    QCOMPARE(child<QLineEdit>(&main, u"txtFirstName"_s)->text(), u"MARY ANN"_s);
+    QCOMPARE(child<QLineEdit>(&main, u"txtMiddleName"_s)->text(), u"JO"_s);
+    QCOMPARE(child<QLineEdit>(&main, u"txtLastName"_s)->text(), u"SMITH"_s);
+    QCOMPARE(child<QComboBox>(&main, u"cboDate"_s)->currentText(), u"14"_s);
+    QCOMPARE(child<QComboBox>(&main, u"cboMonth"_s)->currentText(), u"February"_s);
+    QCOMPARE(child<QComboBox>(&main, u"cboYear"_s)->currentText(), u"2000"_s);
+    QVERIFY(fixture->desktop->endedWith.isEmpty());
+}
+
+void TestReading::pages_data()
+{
+    QTest::addColumn<bool>("inReading");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("page");
+
+    const QString home = u"https://www.lunevia-softwares.example"_s;
+    const QString help = home + u"/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_s;
+    const QString download = home + u"/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"_s;
+    const QString coBrand = u"https://help.lunevia-softwares.example/co-brand.html"_s;
+    const QString fullBrand = u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+    const QString donate = u"https://help.lunevia-softwares.example/donate.html"_s;
+    for (bool reading : {false, true}) {
+        const char *window = reading ? "reading " : "main ";
+        QTest::addRow("%smnuOnline", window) << reading << u"mnuOnline"_s << help;
+        QTest::addRow("%smnuVisit", window) << reading << u"mnuVisit"_s << home;
+        QTest::addRow("%smnuUpdate", window) << reading << u"mnuUpdate"_s << download;
+        QTest::addRow("%smnuDonate", window) << reading << u"mnuDonate"_s << donate;
+        QTest::addRow("%smnumakemoney", window) << reading << u"mnumakemoney"_s << fullBrand;
+        QTest::addRow("%sLabel61", window) << reading << u"Label61"_s << home;
+        QTest::addRow("%slblCobrand", window) << reading << u"lblCobrand"_s << coBrand;
+        QTest::addRow("%slblFullBrand", window) << reading << u"lblFullBrand"_s << fullBrand;
+    }
+    QTest::newRow("main Label2") << false << u"Label2"_s << fullBrand;
+}
+
+void TestReading::pages()
+{
+    QFETCH(bool, inReading);
+    QFETCH(QString, control);
+    QFETCH(QString, page);
+
+    frmMain &main = startMain();
+    QWidget *window = &main;
+    if (inReading) {
+        enter(main, u"A"_s, u"B"_s, 1, 1, 1990);
+        main.cmdNext_Click();
+        window = Forms::display();
+    }
+    for (int time = 0; time < 2; ++time) {
+        if (auto *label = window->findChild<ClickLabel *>(control)) {
+            label->raise();
+            QTest::mouseClick(label, Qt::LeftButton);
+        } else {
+            action(window, control)->trigger();
+        }
+    }
+    // Each use opens the page again; the window stays as it was.
+    QCOMPARE(fixture->desktop->openedUrls, (QStringList{page, page}));
+    QVERIFY(window->isVisible());
+    QVERIFY(fixture->desktop->messages.isEmpty());
+}
+
+void TestReading::leavingShowsTheClosingScreen_data()
+{
+    QTest::addColumn<bool>("fromReading");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("main File Exit") << false << u"mnuExit"_s;
+    QTest::newRow("main Alt+X") << false << u"alt-x"_s;
+    QTest::newRow("main close box") << false << u"close"_s;
+    QTest::newRow("reading File Exit") << true << u"mnuExit"_s;
+    QTest::newRow("reading close box") << true << u"close"_s;
+}
+
+void TestReading::leavingShowsTheClosingScreen()
+{
+    QFETCH(bool, fromReading);
+    QFETCH(QString, how);
+
+    frmMain &main = startMain();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QWidget *window = &main;
+    if (fromReading) {
+        enter(main, u"A"_s, u"B"_s, 1, 1, 1990);
+        main.cmdNext_Click();
+        window = Forms::display();
+    }
+    if (how == u"mnuExit")
+        action(window, how)->trigger();
+    else if (how == u"close")
+        window->close();
+    else
+        QTest::keyClick(child<QLineEdit>(window, u"txtFirstName"_s), Qt::Key_X, Qt::AltModifier);
+
+    // An access key presses its button after a short animation.
+    QTRY_VERIFY(Forms::closingScreen());
+    QVERIFY(Forms::closingScreen()->isVisible());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!Forms::display());
+    QCOMPARE(Forms::main() != nullptr, fromReading); // the main window stays loaded, hidden
+    QVERIFY(!main.isVisible());
+    QVERIFY(fixture->desktop->endedWith.isEmpty());
+}
+
+void TestReading::clipboardRule()
+{
+    FakeDesktop &desktop = *fixture->desktop;
+    frmMain &main = startMain();
+    enter(main, u"A"_s, u"B"_s, 1, 5, 1990);
+
+    // Another program's data survives the filling of the reading and the mouse.
+    desktop.ownClipboardData = false;
+    main.cmdNext_Click();
+    auto *love = child<QPlainTextEdit>(Forms::display(), u"txtVuzoProfile"_s);
+    QVERIFY(desktop.clipboardChecks >= 3);
+    QTest::mouseMove(love->viewport(), QPoint(20, 20));
+    QTest::mousePress(love->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(love->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(desktop.clipboardClears, 0);
+
+    // What this program put there goes at the next mouse event over a reading text.
+    for (const char *box : {"txtVuzoProfile", "txtSunSignPositiveTraits", "txtSunSignNegativeTraits"}) {
+        desktop.ownClipboardData = true;
+        const int clears = desktop.clipboardClears;
+        auto *edit = child<QPlainTextEdit>(Forms::display(), QLatin1StringView(box));
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), edit->viewport()->mapToGlobal(QPointF(30, 30)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &move);
+        QCOMPARE(desktop.clipboardClears, clears + 1);
+        QVERIFY(!desktop.ownClipboardData);
+    }
+}
+
+QTEST_MAIN(TestReading)
+#include "tst_reading.moc"

@@ -1,0 +1,64 @@
+#include "Look.h"
+
+#include "modHelp.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace Look {
+
+void paint(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void ink(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+void field(QWidget *widget, const QColor &base, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+void face(QWidget *widget, const QColor &button)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, kBlack);
+    widget->setPalette(palette);
+}
+
+void installFonts()
+{
+    // Wide screen faces keep Verdana's measure; the dialog font is a narrow sans.
+    QFont::insertSubstitutions(u"Verdana"_s, {u"DejaVu Sans"_s, u"Bitstream Vera Sans"_s});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+}
+
+void setAppIcon(QWidget *window)
+{
+    static const QIcon icon(u":/icons/app.png"_s);
+    window->setWindowIcon(icon);
+}
+
+QString bannerCaption()
+{
+    return u"The Most Popular Mystic Discussion Board. The Best Astrology Resource Online. Visit "_s
+        + QLatin1StringView(Site::kSiteName) + u" Now"_s;
+}
+
+} // namespace Look

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// The program's colours, given through palettes rather than style sheets.
+namespace Look {
+inline constexpr QColor kCharcoal{28, 28, 28};
+inline constexpr QColor kDarkGrey{64, 64, 64};
+inline constexpr QColor kDarkGreen{0, 64, 0};
+inline constexpr QColor kWhite{255, 255, 255};
+inline constexpr QColor kLightYellow{255, 255, 192};
+inline constexpr QColor kMaroon{64, 0, 0};
+inline constexpr QColor kMagenta{255, 0, 255};
+inline constexpr QColor kDarkRed{62, 0, 1};
+inline constexpr QColor kLightGrey{192, 192, 192};
+inline constexpr QColor kLightBlue{124, 165, 231};
+inline constexpr QColor kNavy{0, 0, 128};
+inline constexpr QColor kYellow{255, 255, 0};
+inline constexpr QColor kBlue{0, 0, 192};
+inline constexpr QColor kBlack{0, 0, 0};
+
+// Fills the widget's background and sets its text colour.
+void paint(QWidget *widget, const QColor &background, const QColor &text);
+// Text colour only; the container shows through.
+void ink(QWidget *widget, const QColor &text);
+// Text box or list: its text on its base colour.
+void field(QWidget *widget, const QColor &base, const QColor &text);
+// A push button whose face is painted in its own colour.
+void face(QWidget *widget, const QColor &button);
+
+// The fonts the windows name, mapped to the nearest the machine has.
+void installFonts();
+
+// The application icon shown in every title bar.
+void setAppIcon(QWidget *window);
+
+// The banner caption of the main and the reading window.
+QString bannerCaption();
+} // namespace Look

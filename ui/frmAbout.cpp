@@ -1,0 +1,84 @@
+#include "frmAbout.h"
+#include "ui_frmAbout.h"
+
+#include "Look.h"
+#include "Window.h"
+#include "modHelp.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+frmAbout::frmAbout(QWidget *owner)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    Window::prepare(this, this, QSize(455, 258));
+
+    Look::paint(this, Look::kCharcoal, Look::kWhite);
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
+        Look::ink(label, Look::kWhite);
+    Look::ink(ui->lblHomePage, Look::kLightYellow);
+    Look::ink(ui->lblCoBrand, Look::kLightYellow);
+    Look::paint(ui->Line1, Look::kLightYellow, Look::kLightYellow);
+    Look::face(ui->cmdOK, Look::kLightGrey);
+
+    ui->lblHomePage->setText(u"Click here to visit "_s + QLatin1StringView(Site::kSiteName));
+    ui->Label2->adjustSize();
+    ui->lblHomePage->adjustSize();
+    ui->lblCoBrand->adjustSize();
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(ui->lblCoBrand, &ClickLabel::clicked, this, &OpenFullBrandPage);
+    connect(ui->lblHomePage, &ClickLabel::clicked, this, &OpenHomePage);
+
+    LoadedForms::add(this);
+}
+
+frmAbout::~frmAbout()
+{
+    LoadedForms::remove(this);
+}
+
+void frmAbout::showModal(QWidget *owner)
+{
+    const QPointer<frmAbout> about = new frmAbout(owner);
+    about->exec();
+    // Whatever ended the modal loop, the window is unloaded once it is over.
+    if (about)
+        about->unload();
+}
+
+void frmAbout::cmdOK_Click()
+{
+    unload();
+}
+
+void frmAbout::unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    LoadedForms::remove(this);
+    done(QDialog::Accepted);
+    deleteLater();
+}
+
+void frmAbout::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    unload();
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the cancel button too: Esc presses it instead of rejecting the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui->cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

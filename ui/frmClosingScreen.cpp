@@ -1,0 +1,282 @@
+#include "frmClosingScreen.h"
+#include "ui_frmClosingScreen.h"
+
+#include "Desktop.h"
+#include "Look.h"
+#include "Window.h"
+#include "modHelp.h"
+#include "modTellAFriend.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAppealCount = 4;
+
+// Two paragraphs set apart by a run of spaces: the run is wider than the label, so the
+// second paragraph always starts on a line of its own.
+constexpr char kPromotionFirst[] =
+    "If you have enjoyed this software you will surely be interested in our other Lunevia Softwares. "
+    "Our growing collection covers astrology, psychic, tarot, numerology and occult programs. "
+    "Each one is made to help you learn more about yourself and about the people who matter most to you.";
+constexpr char kPromotionSecond[] =
+    "All of them are simple and easy to use, and every one of them is as much fun as it is informative. "
+    "Try them for yourself today and see what they can reveal. "
+    "Then share the experience with your friends and family, and find out together what the stars have "
+    "in store for you.";
+constexpr qsizetype kParagraphGap = 61;
+
+// The boxes hand their text on with CR LF line breaks, whatever the widget keeps inside.
+QString boxValue(const QWidget *box)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return static_cast<const QPlainTextEdit *>(box)->toPlainText().replace(u'\n', u"\r\n"_s);
+}
+
+void setBoxValue(QWidget *box, QString value)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(value);
+    else
+        static_cast<QPlainTextEdit *>(box)->setPlainText(value.replace(u"\r\n"_s, u"\n"_s));
+}
+
+// The fallback fonts of a desktop may be wider than the ones this window was laid out
+// with; a caption that would not fit its room is set a point smaller until it does.
+void shrinkToFit(QWidget *widget, const QString &text, QSize room, int flags)
+{
+    QFont font = widget->font();
+    while (font.pointSize() > 6) {
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), room), flags, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        font.setPointSize(font.pointSize() - 1);
+    }
+    widget->setFont(font);
+}
+
+void shrinkButtonToFit(QPushButton *button)
+{
+    const QStyle *style = button->style();
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                             + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    shrinkToFit(button, button->text(), button->size() - QSize(padding, padding), Qt::TextSingleLine);
+}
+
+} // namespace
+
+frmClosingScreen::frmClosingScreen(Load load)
+    : QWidget(nullptr)
+    , ui(std::make_unique<Ui::frmClosingScreen>())
+{
+    ui->setupUi(this);
+    Window::prepare(this, this, QSize(741, 315));
+
+    Look::paint(this, Look::kWhite, Look::kBlack);
+    Look::paint(ui->Frame2, Look::kNavy, Look::kWhite);
+    Look::paint(ui->Frame6, Look::kNavy, Look::kWhite);
+    Look::ink(ui->Label3, Look::kWhite);
+    Look::ink(ui->lblGoToHome, Look::kYellow);
+    QPalette linkButton = ui->Check1->palette();
+    linkButton.setColor(QPalette::ButtonText, Look::kBlue);
+    ui->Check1->setPalette(linkButton);
+
+    const QLatin1StringView site(Site::kSiteName);
+    ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
+    shrinkButtonToFit(ui->Check1);
+    ui->Label3->setText(QLatin1StringView(kPromotionFirst) + QString(kParagraphGap, u' ')
+                        + QLatin1StringView(kPromotionSecond));
+    shrinkToFit(ui->Label3, ui->Label3->text(), ui->Label3->size(), Qt::TextWordWrap);
+    shrinkToFit(ui->lblGoToHome, ui->lblGoToHome->text(), ui->lblGoToHome->size(), Qt::TextSingleLine);
+    ui->Label1->adjustSize();
+    ui->lblGoToHome->adjustSize();
+
+    for (QWidget *box : std::initializer_list<QWidget *>{ui->txtName, ui->txtEmail, ui->txtMessage,
+                                                         ui->txtFriendName, ui->txtFriendEmail})
+        box->installEventFilter(this);
+
+    connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmClosingScreen::cmdSubmit_Click);
+    connect(ui->Check1, &QPushButton::toggled, this, &frmClosingScreen::Check1_Click);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &frmClosingScreen::cmdClose_Click);
+    connect(ui->lblGoToHome, &ClickLabel::clicked, this, &OpenSoftwarePage);
+
+    Form_Load(load);
+}
+
+frmClosingScreen::~frmClosingScreen()
+{
+    LoadedForms::remove(this);
+}
+
+QString frmClosingScreen::appealMessage(int index)
+{
+    static const std::array<QStringList, kAppealCount> pieces{{
+        {u"Lunevia Softwares, such as this can be created and maintained only with your support. "
+         u"The best way to support "_s,
+         u" is to visit "_s,
+         u" regularly and take part in the discussions and other activities on the board."_s},
+        {u"Visit "_s, u" regularly. Support "_s,
+         u" by taking part in the discussions and other activities. These softwares cannot be supported "
+         u"and maintained, without you regularly visiting "_s,
+         QString()},
+        {QString(), u" is a FREE online discussion forum for all things mystic. To help "_s,
+         u" develop and maintain this software visit "_s, u" regularly."_s},
+        {QString(), u" needs your help. All you need to do is visit "_s,
+         u" regularly and take part in the various discussions and activites to help us maintain and "
+         u"develop more Lunevia Softwares."_s},
+    }};
+    if (index < 0 || index >= kAppealCount)
+        return {};
+    return pieces[static_cast<std::size_t>(index)].join(QLatin1StringView(Site::kSiteName));
+}
+
+void frmClosingScreen::Form_Load(Load load)
+{
+    Desktop &desktop = Desktop::instance();
+    desktop.seedRandomFromClock();
+    const int pick = std::clamp(static_cast<int>(desktop.nextRandom() * kAppealCount), 0, kAppealCount - 1);
+    ui->Label2->setText(appealMessage(pick));
+    shrinkToFit(ui->Label2, ui->Label2->text(), ui->Label2->size(), Qt::TextWordWrap);
+
+    LoadedForms::add(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (load == Load::Shown)
+        showOnTop();
+}
+
+void frmClosingScreen::showOnTop()
+{
+    // It comes up over whatever the user is doing, so it must not take the keyboard away.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    raise();
+}
+
+QString frmClosingScreen::placeholderOf(const QObject *box) const
+{
+    if (box == ui->txtName)
+        return u"Your Name"_s;
+    if (box == ui->txtEmail)
+        return u"Your Email Address"_s;
+    if (box == ui->txtMessage)
+        return u"Your Message"_s;
+    if (box == ui->txtFriendName)
+        return u"Friend's Name"_s;
+    if (box == ui->txtFriendEmail)
+        return u"Friend's Email Address"_s;
+    return {};
+}
+
+void frmClosingScreen::placeholderFocus(QWidget *box, const QString &placeholder, const QFocusEvent *event)
+{
+    // The window coming back or a context menu closing is no visit to the box.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    const QString value = TrimSpaces(boxValue(box));
+    if (event->gotFocus() && value == placeholder)
+        setBoxValue(box, QString());
+    else if (event->lostFocus() && value.isEmpty())
+        setBoxValue(box, placeholder);
+}
+
+bool frmClosingScreen::emailKeyPress(QWidget *box, const QKeyEvent *event)
+{
+    if (event->text() != u" "_s)
+        return false;
+    Desktop::instance().showMessage(this, u"Email Address Cannot Contain Space"_s, Desktop::Icon::Critical,
+                                    Desktop::Buttons::Ok);
+    box->setFocus();
+    return true;
+}
+
+bool frmClosingScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (const QString placeholder = placeholderOf(watched); !placeholder.isEmpty())
+            placeholderFocus(static_cast<QWidget *>(watched), placeholder, static_cast<QFocusEvent *>(event));
+        break;
+    case QEvent::KeyPress:
+        if (watched == ui->txtEmail || watched == ui->txtFriendEmail)
+            return emailKeyPress(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmClosingScreen::cmdSubmit_Click()
+{
+    ReferralRequest &request = CurrentReferral();
+    request.senderName = TrimSpaces(boxValue(ui->txtName));
+    request.senderEmail = TrimSpaces(boxValue(ui->txtEmail));
+    request.message = TrimSpaces(boxValue(ui->txtMessage));
+    request.friendName = TrimSpaces(boxValue(ui->txtFriendName));
+    request.friendEmail = TrimSpaces(boxValue(ui->txtFriendEmail));
+
+    const auto refuse = [this](const QString &text) {
+        Desktop::instance().showMessage(this, text, Desktop::Icon::Critical, Desktop::Buttons::Ok);
+    };
+    const auto proper = [](const QString &address) {
+        return address.contains(u'@') && address.contains(u'.');
+    };
+    if (request.senderEmail == request.friendEmail) {
+        refuse(u"Please Enter Distinct Email Addresses"_s);
+        return;
+    }
+    if (!proper(request.senderEmail) || !proper(request.friendEmail)) {
+        refuse(u"Please Enter Proper Email Address"_s);
+        return;
+    }
+    SendReferral();
+}
+
+void frmClosingScreen::Check1_Click()
+{
+    // The button only flashes its ticked state: every press opens the home page once.
+    if (!ui->Check1->isChecked())
+        return;
+    ui->Check1->setChecked(false);
+    OpenHomePage();
+}
+
+void frmClosingScreen::cmdClose_Click()
+{
+    EndProgram();
+}
+
+void frmClosingScreen::unload()
+{
+    // EndProgram, called from the unload handling, unloads every window, this one included.
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    Form_Unload();
+    LoadedForms::remove(this);
+    hide();
+    deleteLater();
+}
+
+void frmClosingScreen::Form_Unload()
+{
+    EndProgram();
+}
+
+void frmClosingScreen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    unload();
+}

@@ -1,0 +1,171 @@
+#include "frmDisplay.h"
+#include "ui_frmDisplay.h"
+
+#include "Desktop.h"
+#include "Forms.h"
+#include "Look.h"
+#include "SignProfile.h"
+#include "Window.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "modHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fromEngine(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A value label follows its caption: it grows to the right as one line.
+void setValue(QLabel *label, std::string_view value)
+{
+    label->setText(fromEngine(value));
+    label->adjustSize();
+}
+
+} // namespace
+
+frmDisplay::frmDisplay(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::frmDisplay>())
+{
+    ui->setupUi(this);
+    menuBar()->setPalette(QApplication::palette());
+    Window::prepare(this, ui->centralWidget, QSize(528, 429));
+
+    Look::paint(this, Look::kDarkGrey, Look::kBlack);
+    Look::paint(ui->Frame2, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->Frame5, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->lblFullBrand, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->lblCobrand, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->Frame4, Look::kWhite, Look::kDarkGreen);
+    Look::paint(ui->Frame3, Look::kWhite, Look::kDarkGreen);
+    Look::face(ui->cmdBack, Look::kLightGrey);
+    {
+        QPalette tabs = ui->SSTab1->palette();
+        tabs.setColor(QPalette::ButtonText, Look::kDarkGreen);
+        tabs.setColor(QPalette::WindowText, Look::kDarkGreen);
+        ui->SSTab1->tabBar()->setPalette(tabs);
+    }
+    for (QLabel *value : {ui->lblSunSignElement, ui->lblSunSignBirthStone, ui->lblSunSignNumber,
+                          ui->lblSunSignDay, ui->lblSunSignCompatibility})
+        Look::ink(value, Look::kMaroon);
+    Look::ink(ui->lblSunSign, Look::kMagenta);
+    for (QPlainTextEdit *box : {ui->txtSunSignPositiveTraits, ui->txtSunSignNegativeTraits, ui->txtVuzoProfile}) {
+        Look::field(box, Look::kDarkGreen, Look::kWhite);
+        connect(box, &QPlainTextEdit::textChanged, this, &frmDisplay::keepReadingOffClipboard);
+        // Moves without a pressed button reach the box only while it tracks the mouse.
+        box->viewport()->setMouseTracking(true);
+        box->viewport()->installEventFilter(this);
+    }
+    for (QLabel *label : {ui->Label15, ui->Label11, ui->Label27, ui->Label23, ui->Label21, ui->Label17,
+                          ui->Label13, ui->Label10, ui->Label1, ui->lblSunSign, ui->lblSunSignElement,
+                          ui->lblSunSignBirthStone, ui->lblSunSignNumber, ui->lblSunSignDay,
+                          ui->lblSunSignCompatibility})
+        label->adjustSize();
+    ui->picSunSign->setPixmap(QPixmap(u":/signs/aquarius.jpg"_s));
+    // Each page shows its content where it would stand under a strip of the classic height;
+    // the style's taller strip would otherwise push the trait boxes off the page.
+    const int classicStrip = 24;
+    const int shift = ui->SSTab1->tabBar()->sizeHint().height() - classicStrip;
+    for (QWidget *page : {ui->Frame4, ui->Frame3})
+        page->move(0, -std::max(0, shift));
+    ui->Label61->setText(Look::bannerCaption());
+    Window::nameSeparators(ui->mnuHelp, {u"mnuSep1"_s, u"mnuSep2"_s});
+
+    connect(ui->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+    connect(ui->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
+    connect(ui->mnuExit, &QAction::triggered, this, &frmDisplay::unload);
+    connect(ui->mnuOnline, &QAction::triggered, this, &OpenHelpPage);
+    connect(ui->mnuVisit, &QAction::triggered, this, &OpenHomePage);
+    connect(ui->mnuUpdate, &QAction::triggered, this, &OpenDownloadPage);
+    connect(ui->mnuDonate, &QAction::triggered, this, &OpenDonatePage);
+    connect(ui->mnumakemoney, &QAction::triggered, this, &OpenFullBrandPage);
+    connect(ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::showModal(this); });
+    connect(ui->Label61, &ClickLabel::clicked, this, &OpenHomePage);
+    connect(ui->lblCobrand, &ClickLabel::clicked, this, &OpenCoBrandPage);
+    connect(ui->lblFullBrand, &ClickLabel::clicked, this, &OpenFullBrandPage);
+
+    // The focus sequence starts at Back.
+    ui->cmdBack->setFocus();
+    LoadedForms::add(this);
+}
+
+frmDisplay::~frmDisplay()
+{
+    LoadedForms::remove(this);
+}
+
+void frmDisplay::showProfile(const vuzo::SignProfile &profile, const QPixmap &picture)
+{
+    setValue(ui->lblSunSign, profile.sign);
+    setValue(ui->lblSunSignElement, profile.element);
+    setValue(ui->lblSunSignNumber, profile.number);
+    setValue(ui->lblSunSignDay, profile.day);
+    setValue(ui->lblSunSignCompatibility, profile.compatibility);
+    setValue(ui->lblSunSignBirthStone, profile.birthStone);
+    ui->txtSunSignPositiveTraits->setPlainText(fromEngine(profile.positiveTraits));
+    ui->txtSunSignNegativeTraits->setPlainText(fromEngine(profile.negativeTraits));
+    ui->picSunSign->setPixmap(picture);
+    ui->txtVuzoProfile->setPlainText(fromEngine(profile.vuzoProfile));
+}
+
+void frmDisplay::keepReadingOffClipboard()
+{
+    Desktop &desktop = Desktop::instance();
+    if (desktop.clipboardHoldsOwnData())
+        desktop.clearOwnClipboardData();
+}
+
+bool frmDisplay::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        keepReadingOffClipboard();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDisplay::cmdBack_Click()
+{
+    if (frmMain *main = Forms::main())
+        main->show();
+    unload();
+    Forms::hideClosingScreen();
+}
+
+void frmDisplay::unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    Form_Unload();
+    LoadedForms::remove(this);
+    hide();
+    deleteLater();
+}
+
+void frmDisplay::Form_Unload()
+{
+    Forms::showClosingScreen();
+}
+
+void frmDisplay::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    unload();
+}

@@ -1,0 +1,264 @@
+#include "frmMain.h"
+#include "ui_frmMain.h"
+
+#include "Desktop.h"
+#include "Forms.h"
+#include "Look.h"
+#include "NameKeyFilter.h"
+#include "Reading.h"
+#include "Window.h"
+#include "frmAbout.h"
+#include "modHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array<const char *, vuzo::kSignCount> kPictureKeys{
+    "aries.jpg", "taurus.jpg", "gemini.jpg", "cancer.jpg", "leo.jpg", "virgo.jpg",
+    "libra.jpg", "scorpio.jpg", "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg",
+};
+
+constexpr std::array<const char *, 12> kMonthNames{
+    "January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December",
+};
+
+// The character a key would type, as the name boxes judge it, or -1 for a key that types
+// nothing (arrows, Home, End, Delete, Tab), which keeps its normal job. The copy, cut and
+// paste shortcuts count as the control characters they type.
+int typedCharacter(const QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy))
+        return 3;
+    if (event->matches(QKeySequence::Cut))
+        return 24;
+    if (event->matches(QKeySequence::Paste))
+        return 22;
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return -1;
+    default:
+        break;
+    }
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    const QString text = event->text();
+    if (text.isEmpty() || text.front() == QChar(0x7f))
+        return -1;
+    return text.front().unicode();
+}
+
+} // namespace
+
+SunSignPictureList::SunSignPictureList()
+{
+    for (std::size_t i = 0; i < kPictureKeys.size(); ++i)
+        m_keys[i] = u":/signs/"_s + QLatin1StringView(kPictureKeys[i]);
+}
+
+QPixmap SunSignPictureList::picture(int position) const
+{
+    if (position < 1 || position > static_cast<int>(m_keys.size()))
+        return {};
+    return QPixmap(m_keys[static_cast<std::size_t>(position - 1)]);
+}
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::frmMain>())
+{
+    ui->setupUi(this);
+    menuBar()->setPalette(QApplication::palette());
+    Window::prepare(this, ui->centralWidget, QSize(497, 281));
+
+    Look::paint(this, Look::kCharcoal, Look::kWhite);
+    Look::paint(ui->Frame2, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->Frame5, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->fraName, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->Frame1, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->fraBirthDay, Look::kDarkGreen, Look::kWhite);
+    Look::ink(ui->Label2, Look::kLightYellow);
+    Look::paint(ui->lblFullBrand, Look::kDarkGreen, Look::kWhite);
+    Look::paint(ui->lblCobrand, Look::kDarkGreen, Look::kWhite);
+    for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName})
+        Look::field(box, Look::kWhite, Look::kDarkRed);
+    for (QComboBox *list : {ui->cboMonth, ui->cboDate, ui->cboYear})
+        Look::field(list, Look::kWhite, Look::kDarkGreen);
+    Look::face(ui->cmdNext, Look::kLightGrey);
+    Look::face(ui->cmdExit, Look::kLightBlue);
+    ui->Label61->setText(Look::bannerCaption());
+    for (QLabel *label : {ui->Label1, ui->Label4, ui->Label5})
+        label->adjustSize();
+    Window::nameSeparators(ui->mnuHelp, {u"mnuFileSep1"_s, u"mnuFileSep2"_s});
+
+    for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName})
+        box->installEventFilter(this);
+
+    connect(ui->cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(ui->mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
+    connect(ui->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
+    connect(ui->mnuOnline, &QAction::triggered, this, &OpenHelpPage);
+    connect(ui->mnuVisit, &QAction::triggered, this, &OpenHomePage);
+    connect(ui->mnuUpdate, &QAction::triggered, this, &OpenDownloadPage);
+    connect(ui->mnuDonate, &QAction::triggered, this, &OpenDonatePage);
+    connect(ui->mnumakemoney, &QAction::triggered, this, &OpenFullBrandPage);
+    connect(ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::showModal(this); });
+    connect(ui->Label61, &ClickLabel::clicked, this, &OpenHomePage);
+    connect(ui->Label2, &ClickLabel::clicked, this, &OpenFullBrandPage);
+    connect(ui->lblCobrand, &ClickLabel::clicked, this, &OpenCoBrandPage);
+    connect(ui->lblFullBrand, &ClickLabel::clicked, this, &OpenFullBrandPage);
+
+    LoadedForms::add(this);
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    LoadedForms::remove(this);
+}
+
+void frmMain::Form_Load()
+{
+    for (int day = 1; day <= 31; ++day)
+        ui->cboDate->addItem(QString::number(day));
+    for (const char *month : kMonthNames)
+        ui->cboMonth->addItem(QLatin1StringView(month));
+    for (int year = 1900; year <= 2050; ++year)
+        ui->cboYear->addItem(QString::number(year));
+    ui->cboDate->setCurrentIndex(0);
+    ui->cboMonth->setCurrentIndex(0);
+    ui->cboYear->setCurrentIndex(0);
+}
+
+ClickLabel *frmMain::lblCobrand() const
+{
+    return ui->lblCobrand;
+}
+
+ClickLabel *frmMain::lblFullBrand() const
+{
+    return ui->lblFullBrand;
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName}) {
+            if (watched == box)
+                return nameBoxKeyPress(box, static_cast<QKeyEvent *>(event));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::nameBoxKeyPress(QLineEdit *box, QKeyEvent *event)
+{
+    const int code = typedCharacter(event);
+    if (code < 0)
+        return false;
+    const vuzo::NameKeyDecision decision = vuzo::DecideNameKey(code);
+    switch (decision.action) {
+    case vuzo::NameKeyDecision::Action::Insert:
+        box->insert(QString(QLatin1Char(decision.character)));
+        return true;
+    case vuzo::NameKeyDecision::Action::PassOn:
+        return false;
+    case vuzo::NameKeyDecision::Action::Refuse:
+        Desktop::instance().showMessage(this, QLatin1StringView(vuzo::kOnlyAlphabetMessage),
+                                        Desktop::Icon::Information, Desktop::Buttons::Ok);
+        return true;
+    }
+    return true;
+}
+
+vuzo::BirthEntry frmMain::birthEntry() const
+{
+    vuzo::BirthEntry entry;
+    entry.firstName = ui->txtFirstName->text().toStdString();
+    entry.middleName = ui->txtMiddleName->text().toStdString();
+    entry.lastName = ui->txtLastName->text().toStdString();
+    entry.dayText = ui->cboDate->currentText().toStdString();
+    entry.monthText = ui->cboMonth->currentText().toStdString();
+    entry.yearText = ui->cboYear->currentText().toStdString();
+    entry.dayPosition = ui->cboDate->currentIndex();
+    entry.monthPosition = ui->cboMonth->currentIndex();
+    return entry;
+}
+
+bool frmMain::ValidateBirthEntry()
+{
+    const vuzo::EntryVerdict verdict = vuzo::CheckBirthEntry(birthEntry());
+    if (verdict.accepted())
+        return true;
+    Desktop::instance().showMessage(this, QString::fromUtf8(verdict.message.data(), qsizetype(verdict.message.size())),
+                                    Desktop::Icon::Information, Desktop::Buttons::Ok);
+    switch (verdict.focus) {
+    case vuzo::EntryField::FirstName:
+        ui->txtFirstName->setFocus();
+        break;
+    case vuzo::EntryField::LastName:
+        ui->txtLastName->setFocus();
+        break;
+    case vuzo::EntryField::Day:
+        ui->cboDate->setFocus();
+        break;
+    case vuzo::EntryField::Month:
+        ui->cboMonth->setFocus();
+        break;
+    case vuzo::EntryField::Year:
+        ui->cboYear->setFocus();
+        break;
+    case vuzo::EntryField::None:
+        break;
+    }
+    return false;
+}
+
+void frmMain::cmdNext_Click()
+{
+    ShowReading(*this);
+}
+
+void frmMain::cmdExit_Click()
+{
+    unload();
+}
+
+void frmMain::unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    Form_Unload();
+    LoadedForms::remove(this);
+    hide();
+    deleteLater();
+}
+
+void frmMain::Form_Unload()
+{
+    Forms::showClosingScreen();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    unload();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "BirthEntry.h"
+#include "LoadedForms.h"
+#include "SunSign.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class frmMain;
+}
+
+class ClickLabel;
+class QLineEdit;
+
+// The sign pictures in sign order; a reading decodes only the one it shows.
+class SunSignPictureList
+{
+public:
+    SunSignPictureList();
+    // position is 1-based, as the list numbers its pictures
+    QPixmap picture(int position) const;
+
+private:
+    std::array<QString, vuzo::kSignCount> m_keys;
+};
+
+// The main input window: names, birth date and the request for a reading.
+class frmMain : public QMainWindow, public Unloadable
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    void unload() override;
+
+    void cmdNext_Click();
+    void cmdExit_Click();
+
+    // Shows the message of the first failed check and moves the focus; true when the
+    // entry may be read.
+    bool ValidateBirthEntry();
+    vuzo::BirthEntry birthEntry() const;
+
+    const SunSignPictureList &IMGSunsignList() const { return m_pictures; }
+
+    ClickLabel *lblCobrand() const;
+    ClickLabel *lblFullBrand() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    // The name boxes take letters only, as capitals.
+    bool nameBoxKeyPress(QLineEdit *box, QKeyEvent *event);
+
+    std::unique_ptr<Ui::frmMain> ui;
+    SunSignPictureList m_pictures;
+    bool m_unloading = false;
+};
