@@ -106,13 +106,13 @@ void TestBirthEntry::emptyListsInOrder()
     QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())), QByteArray("Please Specify Your Birth Date"));
     QCOMPARE(int(verdict.focus), int(vuzo::EntryField::Day));
 
-    e.dayText = "1";
+    e.dayText = std::to_string(1);
     verdict = vuzo::CheckBirthEntry(e);
     QCOMPARE(verdict.failedCheck, 4);
     QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())), QByteArray("Please Specify Your Birth Month"));
     QCOMPARE(int(verdict.focus), int(vuzo::EntryField::Month));
 
-    e.monthText = "January";
+    e.monthText = std::string(7, 'J');
     verdict = vuzo::CheckBirthEntry(e);
     QCOMPARE(verdict.failedCheck, 5);
     QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())), QByteArray("Please Specify Your Birth Year"));

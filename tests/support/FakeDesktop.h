@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <deque>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 // A desktop layer that records everything the program asks of the desktop and answers
 // from a script: no box waits for a person, no page opens, no real clipboard or settings.
@@ -21,6 +24,7 @@ public:
         Buttons buttons;
         QPointer<QWidget> parent;
         QWidget *focusWhenShown = nullptr;
+        int visibleWindows = 0; // other windows on screen while it is shown
     };
 
     FakeDesktop() { Desktop::install(this); }
@@ -44,11 +48,20 @@ public:
     int seeds = 0;
 
     bool otherCopy = false;
+    bool throwOnSettings = false; // a store that fails with an exception rather than a result
     QList<int> endedWith;
+
+    // Everything asked of the desktop, in order: "copy?", "seed", "draw", "read", "write <value>",
+    // "message <text>", "open <address>", "end <status>".
+    QStringList log;
 
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override
     {
-        messages.append({text, icon, buttons, parent, QApplication::focusWidget()});
+        log.append(u"message "_s + text);
+        int visible = 0;
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            visible += window->isVisible() ? 1 : 0;
+        messages.append({text, icon, buttons, parent, QApplication::focusWidget(), visible});
         if (!answers.empty()) {
             const Answer answer = answers.front();
             answers.pop_front();
@@ -56,7 +69,11 @@ public:
         }
         return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     }
-    void openUrl(const QString &address) override { openedUrls.append(address); }
+    void openUrl(const QString &address) override
+    {
+        log.append(u"open "_s + address);
+        openedUrls.append(address);
+    }
     bool clipboardHoldsOwnData() override
     {
         ++clipboardChecks;
@@ -69,6 +86,9 @@ public:
     }
     bool readSetting(const QString &section, const QString &key, QString *value) override
     {
+        log.append(u"read"_s);
+        if (throwOnSettings)
+            throw std::runtime_error("settings store failed");
         if (!settingsReadable)
             return false;
         *value = settings.value(section + u'/' + key);
@@ -76,6 +96,9 @@ public:
     }
     bool writeSetting(const QString &section, const QString &key, const QString &value) override
     {
+        log.append(u"write "_s + value);
+        if (throwOnSettings)
+            throw std::runtime_error("settings store failed");
         if (!settingsWritable)
             return false;
         settings.insert(section + u'/' + key, value);
@@ -83,17 +106,30 @@ public:
         return true;
     }
     QDate today() override { return currentDate; }
-    void seedRandomFromClock() override { ++seeds; }
+    void seedRandomFromClock() override
+    {
+        log.append(u"seed"_s);
+        ++seeds;
+    }
     double nextRandom() override
     {
+        log.append(u"draw"_s);
         if (draws.empty())
             return 0.0;
         const double draw = draws.front();
         draws.pop_front();
         return draw;
     }
-    bool anotherCopyRunning() override { return otherCopy; }
-    void endProcess(int status) override { endedWith.append(status); }
+    bool anotherCopyRunning() override
+    {
+        log.append(u"copy?"_s);
+        return otherCopy;
+    }
+    void endProcess(int status) override
+    {
+        log.append(u"end "_s + QString::number(status));
+        endedWith.append(status);
+    }
 
     QStringList messageTexts() const
     {

@@ -1,0 +1,296 @@
+#include "ProgramFixture.h"
+
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "Startup.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kQuestion = u"There maybe an update to this software available\rDo you want to check for an update?"_s;
+const QString kDownload =
+    u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"_s;
+
+// The caption in front is the later of the two among its frame's children.
+bool coBrandInFront(QWidget *window)
+{
+    ClickLabel *coBrand = window->findChild<ClickLabel *>(u"lblCobrand"_s);
+    ClickLabel *fullBrand = window->findChild<ClickLabel *>(u"lblFullBrand"_s);
+    const QObjectList &stack = coBrand->parentWidget()->children();
+    return stack.indexOf(coBrand) > stack.indexOf(fullBrand);
+}
+
+QString storedDate(const QLocale &locale, QDate date)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"_s))
+        format.replace(u"yy"_s, u"yyyy"_s);
+    return locale.toString(date, format);
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        fixture = std::make_unique<ProgramFixture>();
+    }
+    void cleanup()
+    {
+        fixture.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void firstRun();
+    void secondCopy();
+    void reminder_data();
+    void reminder();
+    void failuresAreSwallowed_data();
+    void failuresAreSwallowed();
+    void reminderDateRoundTrip_data();
+    void reminderDateRoundTrip();
+    void coBrandPick_data();
+    void coBrandPick();
+    void coBrandCaption_data();
+    void coBrandCaption();
+
+private:
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestStartup::firstRun()
+{
+    FakeDesktop &desktop = *fixture->desktop;
+    desktop.draws = {0.5};
+    RunStartup();
+
+    // Order: the guard, the seed, the reminder (first run: it only records today), the
+    // main window, then the co-brand draw.
+    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"write 12/12/2026"_s, u"draw"_s}));
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(Forms::main());
+    QVERIFY(Forms::main()->isVisible());
+    QCOMPARE(intCoBrandRandomNumber, short(4));
+    QVERIFY(desktop.endedWith.isEmpty());
+}
+
+void TestStartup::secondCopy()
+{
+    FakeDesktop &desktop = *fixture->desktop;
+    desktop.otherCopy = true;
+    desktop.settings.insert(u"Settings/Duration"_s, u"1/1/2020"_s);
+    RunStartup();
+
+    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"message Application is already running"_s, u"end 0"_s}));
+    QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Information);
+    QCOMPARE(desktop.messages.first().buttons, Desktop::Buttons::Ok);
+    QVERIFY(!Forms::main());
+    QVERIFY(LoadedForms::all().empty());
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"1/1/2020"_s);
+}
+
+void TestStartup::reminder_data()
+{
+    QTest::addColumn<int>("daysFromToday"); // of the stored date
+    QTest::addColumn<Desktop::Answer>("answer");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("14 days ago") << -14 << Desktop::Answer::Yes << false;
+    QTest::newRow("14 days ahead") << 14 << Desktop::Answer::Yes << false;
+    QTest::newRow("today") << 0 << Desktop::Answer::Yes << false;
+    QTest::newRow("15 days ago, Yes") << -15 << Desktop::Answer::Yes << true;
+    QTest::newRow("15 days ago, No") << -15 << Desktop::Answer::No << true;
+    QTest::newRow("15 days ahead, No") << 15 << Desktop::Answer::No << true;
+    QTest::newRow("a year ago, Yes") << -365 << Desktop::Answer::Yes << true;
+}
+
+void TestStartup::reminder()
+{
+    QFETCH(int, daysFromToday);
+    QFETCH(Desktop::Answer, answer);
+    QFETCH(bool, asked);
+
+    FakeDesktop &desktop = *fixture->desktop;
+    const QString stored = desktop.currentDate.addDays(daysFromToday).toString(u"M/d/yyyy"_s);
+    desktop.settings.insert(u"Settings/Duration"_s, stored);
+    desktop.answers = {answer};
+    RunStartup();
+
+    if (!asked) {
+        QVERIFY(desktop.messages.isEmpty());
+        QVERIFY(desktop.settingWrites.isEmpty());
+        QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), stored);
+        QVERIFY(desktop.openedUrls.isEmpty());
+    } else {
+        QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
+        QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Information);
+        QCOMPARE(desktop.messages.first().buttons, Desktop::Buttons::YesNo);
+        QCOMPARE(desktop.messages.first().visibleWindows, 0); // asked before the main window shows
+        QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"12/12/2026"_s);
+        const qsizetype asking = desktop.log.indexOf(u"message "_s + kQuestion);
+        QCOMPARE(desktop.log.at(asking + 1), u"write 12/12/2026"_s);
+        if (answer == Desktop::Answer::Yes) {
+            QCOMPARE(desktop.openedUrls, QStringList{kDownload});
+            QCOMPARE(desktop.log.at(asking + 2), u"open "_s + kDownload); // after the write
+        } else {
+            QVERIFY(desktop.openedUrls.isEmpty());
+        }
+    }
+    QVERIFY(Forms::main() && Forms::main()->isVisible());
+}
+
+void TestStartup::failuresAreSwallowed_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("throws");
+    QTest::addColumn<QStringList>("writes");
+
+    QTest::newRow("store unreadable") << u"1/1/2020"_s << false << true << false << QStringList{};
+    QTest::newRow("first run, store unwritable") << QString() << true << false << false << QStringList{u"12/12/2026"_s};
+    QTest::newRow("due, store unwritable") << u"1/1/2020"_s << true << false << false << QStringList{u"12/12/2026"_s};
+    QTest::newRow("value not a date") << u"soon"_s << true << true << false << QStringList{};
+    QTest::newRow("store throws") << QString() << true << true << true << QStringList{};
+}
+
+void TestStartup::failuresAreSwallowed()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, readable);
+    QFETCH(bool, writable);
+    QFETCH(bool, throws);
+    QFETCH(QStringList, writes);
+
+    FakeDesktop &desktop = *fixture->desktop;
+    if (!stored.isEmpty())
+        desktop.settings.insert(u"Settings/Duration"_s, stored);
+    desktop.settingsReadable = readable;
+    desktop.settingsWritable = writable;
+    desktop.throwOnSettings = throws;
+    desktop.answers = {Desktop::Answer::Yes};
+    RunStartup();
+
+    QStringList attempted;
+    for (const QString &entry : desktop.log) {
+        if (entry.startsWith(u"write "_s))
+            attempted.append(entry.mid(6));
+    }
+    QCOMPARE(attempted, writes);
+    // An unwritable store ends the reminder before the page would open.
+    QVERIFY(desktop.openedUrls.isEmpty());
+    QVERIFY(Forms::main() && Forms::main()->isVisible());
+    QVERIFY(desktop.log.contains(u"draw"_s));
+    for (const QString &text : desktop.messageTexts())
+        QCOMPARE(text, kQuestion); // nothing but the question itself is ever shown
+}
+
+void TestStartup::reminderDateRoundTrip_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+// Two starts in a row ask nothing, in any locale: the stored date reads back as written,
+// with its four-digit year.
+void TestStartup::reminderDateRoundTrip()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    FakeDesktop &desktop = *fixture->desktop;
+
+    ShowUpdateReminder();
+    const QString stored = desktop.settings.value(u"Settings/Duration"_s);
+    QCOMPARE(stored, storedDate(locale, desktop.currentDate));
+    QVERIFY2(stored.contains(u"2026"_s), qPrintable(stored));
+
+    desktop.currentDate = desktop.currentDate.addDays(14);
+    ShowUpdateReminder();
+    QVERIFY(desktop.messages.isEmpty());
+    QCOMPARE(desktop.settingWrites.size(), 1);
+
+    desktop.currentDate = desktop.currentDate.addDays(1);
+    ShowUpdateReminder();
+    QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), storedDate(locale, desktop.currentDate));
+}
+
+void TestStartup::coBrandPick_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("pick");
+    QTest::newRow("0") << 0.0 << 1;
+    QTest::newRow("1.5 to even 2") << 1.0 / 12 << 2;
+    QTest::newRow("1.6") << 0.1 << 2;
+    QTest::newRow("2.5 to even 2") << 0.25 << 2;
+    QTest::newRow("3.5 to even 4") << 5.0 / 12 << 4;
+    QTest::newRow("4.0") << 0.5 << 4;
+    QTest::newRow("5.5 to even 6") << 0.75 << 6;
+    QTest::newRow("6.5 to even 6") << 11.0 / 12 << 6;
+    QTest::newRow("6.7") << 0.95 << 7;
+    QTest::newRow("just below 1") << 0.9999999 << 7;
+}
+
+void TestStartup::coBrandPick()
+{
+    QFETCH(double, draw);
+    QFETCH(int, pick);
+    QCOMPARE(CoBrandPick(draw), pick);
+}
+
+void TestStartup::coBrandCaption_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<bool>("coBrandFirst"); // stacking before the pick
+    QTest::addColumn<bool>("coBrandAfter");
+    for (bool first : {true, false}) {
+        const char *order = first ? "co-brand on top" : "full brand on top";
+        QTest::addRow("1, %s", order) << 0.0 << first << true;
+        QTest::addRow("2, %s", order) << 0.25 << first << false;
+        QTest::addRow("3, %s", order) << 0.3 << first << true;
+        QTest::addRow("6, %s", order) << 0.8 << first << false;
+        QTest::addRow("7 keeps the order, %s", order) << 0.99 << first << first;
+    }
+}
+
+void TestStartup::coBrandCaption()
+{
+    QFETCH(double, draw);
+    QFETCH(bool, coBrandFirst);
+    QFETCH(bool, coBrandAfter);
+
+    FakeDesktop &desktop = *fixture->desktop;
+    frmMain &main = Forms::loadMain();
+    main.show();
+    (coBrandFirst ? static_cast<QWidget *>(main.lblCobrand()) : main.lblFullBrand())->raise();
+    frmDisplay &display = Forms::loadDisplay();
+    const bool displayOrder = coBrandInFront(&display);
+
+    desktop.draws = {draw};
+    CoBrand_Randomize(main);
+    QCOMPARE(coBrandInFront(&main), coBrandAfter);
+    QCOMPARE(coBrandInFront(&display), displayOrder);
+
+    // Whichever is in front, each caption opens its own page.
+    QTest::mouseClick(main.lblCobrand(), Qt::LeftButton);
+    QTest::mouseClick(main.lblFullBrand(), Qt::LeftButton);
+    QCOMPARE(desktop.openedUrls, (QStringList{u"https://help.lunevia-softwares.example/co-brand.html"_s,
+                                              u"https://help.lunevia-softwares.example/fully-branded.html"_s}));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
