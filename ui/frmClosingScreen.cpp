@@ -59,7 +59,9 @@ void shrinkToFit(QWidget *widget, const QString &text, QSize room, int flags)
     QFont font = widget->font();
     while (font.pointSize() > 6) {
         const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), room), flags, text);
-        if (needed.width() <= room.width() && needed.height() <= room.height())
+        // Wrapped text is judged by its height: its width counts the spaces hanging past a line's end.
+        const bool wide = !(flags & Qt::TextWordWrap) && needed.width() > room.width();
+        if (!wide && needed.height() <= room.height())
             break;
         font.setPointSize(font.pointSize() - 1);
     }
@@ -71,7 +73,7 @@ void shrinkButtonToFit(QPushButton *button)
     const QStyle *style = button->style();
     const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
                              + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-    shrinkToFit(button, button->text(), button->size() - QSize(padding, padding), Qt::TextSingleLine);
+    shrinkToFit(button, button->text(), button->size() - QSize(padding, 0), Qt::TextSingleLine);
 }
 
 } // namespace
@@ -159,8 +161,11 @@ void frmClosingScreen::showOnTop()
 {
     // It comes up over whatever the user is doing, so it must not take the keyboard away.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
-    raise();
+    // A window being shown comes up on top already; one that is up only needs lifting.
+    if (isVisible())
+        raise();
+    else
+        show();
 }
 
 QString frmClosingScreen::placeholderOf(const QObject *box) const

@@ -13,7 +13,6 @@ class frmClosingScreen;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
-class QTextEdit;
 
 // The topmost window shown when the main or the reading window closes: an appeal, the
 // refer-a-friend form, a link to the home page, and the way out of the program.

@@ -14,7 +14,8 @@
  * process group.
  *
  * One line goes to standard output:
- *   first_paint_ms=123.456 map_ms=120.001 vmhwm_kb=51234 vmrss_kb=50111 window=0x200003 size=497x300
+ *   first_paint_ms=123.456 map_ms=120.001 cpu_ms=98.765 vmhwm_kb=51234 vmrss_kb=50111 window=0x200003 size=497x300
+ * cpu_ms is the CPU time all the program's threads had used by the first frame.
  * Exit status: 0 on success, 2 on a time-out or an early exit of the program, 1 on misuse.
  */
 #define _GNU_SOURCE
@@ -22,6 +23,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <dirent.h>
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -88,6 +90,33 @@ static long status_field(pid_t pid, const char *name)
     return value;
 }
 
+/* CPU time the process's threads have had so far, in milliseconds, or -1. */
+static double cpu_ms(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double total = 0;
+    struct dirent *entry;
+    while ((entry = readdir(tasks))) {
+        if (entry->d_name[0] == '.')
+            continue;
+        char stat_path[128];
+        snprintf(stat_path, sizeof stat_path, "/proc/%d/task/%s/schedstat", (int)pid, entry->d_name);
+        FILE *file = fopen(stat_path, "r");
+        if (!file)
+            continue;
+        unsigned long long on_cpu_ns = 0;
+        if (fscanf(file, "%llu", &on_cpu_ns) == 1)
+            total += (double)on_cpu_ns / 1e6;
+        fclose(file);
+    }
+    closedir(tasks);
+    return total;
+}
+
 static void save_ppm(Display *display, Window window, const char *path)
 {
     XWindowAttributes attributes;
@@ -116,7 +145,8 @@ static void save_ppm(Display *display, Window window, const char *path)
 
 /* Drains X events for up to `wait_ms`; returns early once `stop` is set. */
 static void pump(Display *display, int damage_event, double deadline, int *stop, pid_t child,
-                 Window *painted, double *paint_at, double *map_at, int *child_gone)
+                 Window *painted, double *paint_at, double *map_at, double *cpu_at_paint,
+                 int *child_gone)
 {
     const int fd = ConnectionNumber(display);
     for (;;) {
@@ -156,6 +186,7 @@ static void pump(Display *display, int damage_event, double deadline, int *stop,
                     if (w->mapped && *painted == None) {
                         *painted = w->window;
                         *paint_at = at;
+                        *cpu_at_paint = cpu_ms(child);
                         *stop = 1;
                     }
                 }
@@ -231,10 +262,10 @@ int main(int argc, char **argv)
     setpgid(child, child);
 
     Window painted = None;
-    double paint_at = -1, map_at = -1;
+    double paint_at = -1, map_at = -1, cpu_at_paint = -1;
     int stop = 0, child_gone = 0;
     pump(display, damage_event, start + timeout_ms, &stop, child, &painted, &paint_at, &map_at,
-         &child_gone);
+         &cpu_at_paint, &child_gone);
 
     int result = 0;
     if (painted == None) {
@@ -245,9 +276,9 @@ int main(int argc, char **argv)
         /* Let the program finish what it does after its first frame, then read its peak. */
         int never = 0;
         Window unused = None;
-        double unused_at = -1, unused_map = -1;
+        double unused_at = -1, unused_map = -1, unused_cpu = -1;
         pump(display, damage_event, now_ms() + settle_ms, &never, child, &unused, &unused_at,
-             &unused_map, &child_gone);
+             &unused_map, &unused_cpu, &child_gone);
         const long hwm = status_field(child, "VmHWM");
         const long rss = status_field(child, "VmRSS");
         if (child_gone || hwm < 0) {
@@ -263,8 +294,9 @@ int main(int argc, char **argv)
             }
             if (shot)
                 save_ppm(display, painted, shot);
-            printf("first_paint_ms=%.3f map_ms=%.3f vmhwm_kb=%ld vmrss_kb=%ld window=0x%lx size=%dx%d\n",
-                   paint_at - start, map_at - start, hwm, rss, (unsigned long)painted, width, height);
+            printf("first_paint_ms=%.3f map_ms=%.3f cpu_ms=%.3f vmhwm_kb=%ld vmrss_kb=%ld window=0x%lx size=%dx%d\n",
+                   paint_at - start, map_at - start, cpu_at_paint, hwm, rss, (unsigned long)painted,
+                   width, height);
         }
     }
 

@@ -1,4 +1,4 @@
-#include "../support/FakeDesktop.h"
+#include "FakeDesktop.h"
 
 #include "modHelp.h"
 #include "modTellAFriend.h"

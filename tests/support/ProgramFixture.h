@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -15,6 +16,8 @@
 struct ProgramFixture {
     ProgramFixture()
     {
+        // Nothing a test does may reach the user's own folders.
+        QStandardPaths::setTestModeEnabled(true);
         Look::installFonts();
         ResetProgramStateForTests();
         desktop = std::make_unique<FakeDesktop>();

@@ -1,4 +1,4 @@
-#include "../support/ProgramFixture.h"
+#include "ProgramFixture.h"
 
 #include "ClickLabel.h"
 #include "frmAbout.h"
@@ -25,13 +25,23 @@ T *child(QWidget *window, const QString &name)
     return found;
 }
 
-// What a test saw of one modal showing.
+// What a test saw of one showing.
 struct Showing {
     QPointer<frmAbout> about;
     QWidget *parent = nullptr;
+    bool modal = false;
     bool registered = false;
     bool leftOpen = false; // the test's own action did not close it
 };
+
+frmAbout *visibleAboutWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<frmAbout *>(window); about && about->isVisible())
+            return about;
+    }
+    return nullptr;
+}
 
 // Shows the About window over the owner the way the program does and runs `act` on it
 // once it is up. A window the action leaves open is closed afterwards, so a failing
@@ -40,12 +50,10 @@ Showing showModal(QWidget *owner, const std::function<void(frmAbout *)> &act)
 {
     Showing showing;
     QTimer::singleShot(0, owner, [&] {
-        showing.about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
-        if (!showing.about) {
-            if (QWidget *other = QApplication::activeModalWidget())
-                other->close();
+        showing.about = visibleAboutWindow();
+        if (!showing.about)
             return;
-        }
+        showing.modal = QApplication::activeModalWidget() == showing.about;
         showing.parent = showing.about->parentWidget();
         showing.registered = LoadedForms::contains(showing.about);
         act(showing.about);
@@ -139,20 +147,26 @@ void TestAbout::linkOpensPageAndKeepsWindowOpen()
 void TestAbout::closing_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("OK clicked") << u"click"_s;
-    QTest::newRow("Enter") << u"enter"_s;
-    QTest::newRow("Esc") << u"escape"_s;
-    QTest::newRow("close box") << u"close"_s;
+    QTest::addColumn<int>("okPresses");
+    // OK is both the default and the cancel button: Enter and Esc press it.
+    QTest::newRow("OK clicked") << u"click"_s << 1;
+    QTest::newRow("Enter") << u"enter"_s << 1;
+    QTest::newRow("Esc") << u"escape"_s << 1;
+    QTest::newRow("close box") << u"close"_s << 0;
 }
 
 void TestAbout::closing()
 {
     QFETCH(QString, how);
+    QFETCH(int, okPresses);
     QWidget *owner = activeOwner();
+    int presses = 0;
 
     const Showing showing = showModal(owner, [&](frmAbout *about) {
+        auto *ok = child<QPushButton>(about, u"cmdOK"_s);
+        connect(ok, &QPushButton::clicked, this, [&] { ++presses; });
         if (how == u"click")
-            QTest::mouseClick(child(about, u"cmdOK"_s), Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
         else if (how == u"enter")
             press(about, Qt::Key_Return);
         else if (how == u"escape")
@@ -162,8 +176,10 @@ void TestAbout::closing()
     });
 
     QVERIFY(showing.registered);
+    QVERIFY(showing.modal);
     QCOMPARE(showing.parent, owner);
     QVERIFY(!showing.leftOpen);
+    QCOMPARE(presses, okPresses);
     QVERIFY(!LoadedForms::contains(showing.about.data()));
     ProgramFixture::flushDeletes();
     QVERIFY(!showing.about);
@@ -178,19 +194,20 @@ void TestAbout::ownerIgnoresInputMeanwhile()
     button->show();
     int clicks = 0;
     connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
-    bool modal = false;
+    // A click as the window system delivers it, so the modal block applies.
+    const auto clickOwnerButton = [&] {
+        QTest::mouseClick(owner->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    };
 
-    showModal(owner, [&](frmAbout *about) {
-        modal = about->isModal() && QApplication::activeModalWidget() == about;
-        QTest::mouseClick(button, Qt::LeftButton);
+    const Showing showing = showModal(owner, [&](frmAbout *about) {
+        clickOwnerButton();
         QTest::mouseClick(child(about, u"cmdOK"_s), Qt::LeftButton);
     });
-
-    QVERIFY(modal);
+    QVERIFY(showing.modal);
+    QVERIFY(!showing.leftOpen);
     QCOMPARE(clicks, 0);
-    // The same click counts once the About window is gone.
-    QApplication::setActiveWindow(owner);
-    QTest::mouseClick(button, Qt::LeftButton);
+
+    clickOwnerButton();
     QCOMPARE(clicks, 1);
 }
 

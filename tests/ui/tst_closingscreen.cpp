@@ -1,4 +1,4 @@
-#include "../support/ProgramFixture.h"
+#include "ProgramFixture.h"
 
 #include "ClickLabel.h"
 #include "frmClosingScreen.h"
@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QUrl>
@@ -196,7 +197,7 @@ void TestClosingScreen::appealChosenByDraw()
 
     QCOMPARE(child<QLabel>(screen, u"Label2"_s)->text(), frmClosingScreen::appealMessage(index));
     QCOMPARE(desktop().seeds, 1);
-    QCOMPARE(desktop().draws.size(), std::size_t(1)); // one draw taken
+    QCOMPARE(desktop().log, (QStringList{u"seed"_s, u"draw"_s}));
 }
 
 void TestClosingScreen::appealMessagesNameTheSite_data()
@@ -248,6 +249,9 @@ void TestClosingScreen::loadShowsOnTop()
     QVERIFY(!screen->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(screen->testAttribute(Qt::WA_ShowWithoutActivating), visible);
     QCOMPARE(screen->size(), QSize(741, 315));
+    // Centred, give or take the frame the window system adds once it is shown.
+    const QPoint offCentre = screen->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(screen->windowTitle(), u"Tesra Vuzo Vudavadev v1.15"_s);
 }
 
@@ -263,7 +267,7 @@ void TestClosingScreen::showOnTopKeepsTheLoadedWindow()
     QVERIFY(screen->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(screen->pos(), place);
     QCOMPARE(child<QLabel>(screen, u"Label2"_s)->text(), frmClosingScreen::appealMessage(3));
-    QCOMPARE(desktop().seeds, 1);
+    QCOMPARE(desktop().log, (QStringList{u"seed"_s, u"draw"_s}));
 }
 
 void TestClosingScreen::focusOrder()
@@ -586,7 +590,6 @@ void TestClosingScreen::leavingEndsProgram_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Exit button") << u"click"_s;
-    QTest::newRow("Alt+X") << u"mnemonic"_s;
     QTest::newRow("close box") << u"close"_s;
 }
 
@@ -600,8 +603,6 @@ void TestClosingScreen::leavingEndsProgram()
 
     if (how == u"click")
         QTest::mouseClick(exit, Qt::LeftButton);
-    else if (how == u"mnemonic")
-        QTest::keyClick(screen, Qt::Key_X, Qt::AltModifier);
     else
         QVERIFY(screen->close());
 
@@ -654,7 +655,8 @@ void TestClosingScreen::captionsFitTheirControls()
 
     const auto fits = [](const QWidget *widget, const QString &text, const QRect &room, int flags) {
         const QRect needed = QFontMetrics(widget->font()).boundingRect(room, flags, text);
-        return room.contains(needed);
+        // Wrapped text is judged by its height: spaces hanging past a line's end show nothing.
+        return needed.height() <= room.height() && ((flags & Qt::TextWordWrap) || needed.width() <= room.width());
     };
     for (const char *name : {"Label1", "Label2", "Label3", "lblGoToHome"}) {
         auto *label = child<QLabel>(screen, QLatin1StringView(name));

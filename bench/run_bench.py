@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks and writes the table of results.
+
+Expects to run on a private X server (DISPLAY) inside a private session bus
+(dbus-run-session), as scripts/bench arranges, so that the program and the reference form
+see the same desktop. Speed and memory are given as ratios against the reference form
+measured in the same run, alternately, so that a busy machine slows both alike.
+"""
+
+import argparse
+import datetime
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+CLIPBOARD_TEXT = "Text another program put on the clipboard"
+
+
+def read_paths(path):
+    paths = {}
+    with open(path, encoding="utf-8") as handle:
+        for line in handle:
+            key, _, value = line.strip().partition("=")
+            if key:
+                paths[key] = value
+    return paths
+
+
+def fields(line):
+    return {key: value for key, value in re.findall(r"(\w+)=(\S+)", line)}
+
+
+class Runs:
+    """Fresh per-run home, config and runtime folders, so each start is a first run."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.count = 0
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+
+    def environment(self, **extra):
+        self.count += 1
+        base = os.path.join(self.folder, str(self.count))
+        env = dict(os.environ)
+        env["HOME"] = os.path.join(base, "home")
+        env["XDG_CONFIG_HOME"] = os.path.join(base, "config")
+        env["XDG_RUNTIME_DIR"] = os.path.join(base, "runtime")
+        env["XDG_CACHE_HOME"] = os.path.join(base, "home", ".cache")
+        for key in ("HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
+            os.makedirs(env[key], mode=0o700)
+        env.update(extra)
+        return env, base
+
+
+def start_up(firstpaint, program, runs, settle_ms, shot=None):
+    env, base = runs.environment(QT_QPA_PLATFORM="xcb")
+    command = [firstpaint, "--settle", str(settle_ms)]
+    if shot:
+        command += ["--shot", shot]
+    for attempt in range(2):
+        result = subprocess.run(command + ["--", program], env=env, capture_output=True, text=True,
+                                timeout=60)
+        if result.returncode == 0:
+            values = fields(result.stdout)
+            values["base"] = base
+            return values
+        sys.stderr.write(result.stderr)
+    raise SystemExit("bench: %s did not paint" % os.path.basename(program))
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
+    program, reference = paths["program"], paths["reference"]
+    rows = []
+    for index in range(warmups + pairs):
+        pair = {}
+        for name, executable in (("program", program), ("reference", reference)):
+            shot = os.path.join(raw, "first-frame-%s.ppm" % name) if index == warmups else None
+            pair[name] = start_up(paths["firstpaint"], executable, runs, settle_ms, shot)
+        if index == warmups:
+            # The program must have gone through a first run: it stores the reminder date.
+            settings = os.path.join(pair["program"]["base"], "config", "TesraFreeVuzoVudavadev.conf")
+            if not os.path.exists(settings):
+                raise SystemExit("bench: the program did not go through its first-run start-up")
+        if index >= warmups:
+            rows.append(pair)
+        print("  start-up %s %2d/%d: program %7.1f ms %6.1f MiB   reference %7.1f ms %6.1f MiB" % (
+            "warm-up" if index < warmups else "pair   ", index + 1 - (0 if index < warmups else warmups),
+            warmups if index < warmups else pairs,
+            float(pair["program"]["first_paint_ms"]), int(pair["program"]["vmhwm_kb"]) / 1024,
+            float(pair["reference"]["first_paint_ms"]), int(pair["reference"]["vmhwm_kb"]) / 1024),
+              flush=True)
+    with open(os.path.join(raw, "start-up.tsv"), "w", encoding="utf-8") as out:
+        out.write("pair\twho\tfirst_paint_ms\tmap_ms\tcpu_ms\tvmhwm_kb\tvmrss_kb\tsize\n")
+        for number, pair in enumerate(rows, 1):
+            for who in ("program", "reference"):
+                v = pair[who]
+                out.write("%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (number, who, v["first_paint_ms"], v["map_ms"],
+                                                               v["cpu_ms"], v["vmhwm_kb"], v["vmrss_kb"], v["size"]))
+
+    def column(who, key):
+        return [float(pair[who][key]) for pair in rows]
+
+    def ratios(key):
+        return [float(p["program"][key]) / float(p["reference"][key]) for p in rows]
+
+    return {
+        "pairs": len(rows),
+        "paint_program": median(column("program", "first_paint_ms")),
+        "paint_reference": median(column("reference", "first_paint_ms")),
+        "paint_ratio": median(ratios("first_paint_ms")),
+        "cpu_program": median(column("program", "cpu_ms")),
+        "cpu_reference": median(column("reference", "cpu_ms")),
+        "cpu_ratio": median(ratios("cpu_ms")),
+        "hwm_program": median(column("program", "vmhwm_kb")) / 1024,
+        "hwm_reference": median(column("reference", "vmhwm_kb")) / 1024,
+        "hwm_ratio": median(ratios("vmhwm_kb")),
+    }
+
+
+def run_reading_bench(paths, runs, arguments):
+    env, _ = runs.environment(QT_QPA_PLATFORM="xcb")
+    result = subprocess.run([paths["reading_bench"]] + arguments, env=env, capture_output=True, text=True,
+                            timeout=120)
+    if result.returncode != 0:
+        sys.stderr.write(result.stdout + result.stderr)
+        raise SystemExit("bench: the reading benchmark failed")
+    values = {}
+    for line in result.stdout.splitlines():
+        key, _, value = line.partition("=")
+        values.setdefault(key, []).append(value.split()[0] if value else value)
+        if key.startswith("reading_"):
+            values.setdefault(key + "_cpu", []).append(fields(line).get("cpu_ms", "nan"))
+    if values.get("platform") != ["xcb"]:
+        raise SystemExit("bench: the reading benchmark did not run on xcb")
+    return values
+
+
+def measure_readings(paths, runs, processes, later, raw):
+    first, others, first_cpu, others_cpu = [], [], [], []
+    for number in range(processes):
+        values = run_reading_bench(paths, runs, ["--later", str(later), "--sign-offset", str(number),
+                                                 "--no-clipboard"])
+        first += [float(v) for v in values["reading_first_ms"]]
+        first_cpu += [float(v) for v in values["reading_first_ms_cpu"]]
+        others += [float(v) for v in values.get("reading_later_ms", [])]
+        others_cpu += [float(v) for v in values.get("reading_later_ms_cpu", [])]
+        if (number + 1) % 10 == 0 or number + 1 == processes:
+            print("  readings: %d/%d processes, first %.1f ms (median so far)" % (
+                number + 1, processes, median(first)), flush=True)
+    with open(os.path.join(raw, "readings.tsv"), "w", encoding="utf-8") as out:
+        out.write("kind\tms\tcpu_ms\n")
+        out.writelines("first\t%.3f\t%.3f\n" % v for v in zip(first, first_cpu))
+        out.writelines("later\t%.3f\t%.3f\n" % v for v in zip(others, others_cpu))
+    everything = first + others
+    return {
+        "first_count": len(first), "first_median": median(first), "first_worst": max(first),
+        "first_cpu_median": median(first_cpu), "first_cpu_worst": max(first_cpu),
+        "later_count": len(others), "later_median": median(others), "later_worst": max(others),
+        "later_cpu_median": median(others_cpu), "later_cpu_worst": max(others_cpu),
+        "all_count": len(everything), "all_median": median(everything), "all_worst": max(everything),
+        "all_cpu_worst": max(first_cpu + others_cpu),
+    }
+
+
+def measure_clipboard(paths, runs, moves, own_moves):
+    # Another X client owns CLIPBOARD for the whole run; xclip serves it until it loses it.
+    holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    holder.stdin.write(CLIPBOARD_TEXT.encode())
+    holder.stdin.close()
+    try:
+        deadline = time.monotonic() + 10
+        while True:
+            check = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True,
+                                   timeout=10)
+            if check.stdout == CLIPBOARD_TEXT:
+                break
+            if time.monotonic() > deadline:
+                raise SystemExit("bench: xclip did not take the clipboard")
+            time.sleep(0.05)
+        values = run_reading_bench(paths, runs, ["--later", "0", "--moves", str(moves), "--own-moves",
+                                                 str(own_moves), "--other-text", CLIPBOARD_TEXT])
+    finally:
+        holder.kill()
+        holder.wait()
+    for check in ("clipboard_other_owner", "clipboard_other_kept", "clipboard_own_cleared"):
+        if values.get(check) != ["1"]:
+            raise SystemExit("bench: clipboard check %s failed" % check)
+    return {
+        "moves": moves, "own_moves": own_moves,
+        "other_us": float(values["move_other_us"][0]),
+        "own_us": float(values["move_own_us"][0]),
+        "clock_us": float(values["clock_overhead_us"][0]),
+    }
+
+
+def machine():
+    def command(*args):
+        try:
+            return subprocess.run(args, capture_output=True, text=True, timeout=10).stdout
+        except OSError:
+            return ""
+
+    model = ""
+    for line in command("lscpu").splitlines():
+        if line.startswith("Model name:"):
+            model = line.split(":", 1)[1].strip()
+    memory = ""
+    with open("/proc/meminfo", encoding="utf-8") as handle:
+        for line in handle:
+            if line.startswith("MemTotal:"):
+                memory = "%.0f GiB" % (int(line.split()[1]) / 1024 / 1024)
+    debian = ""
+    if os.path.exists("/etc/debian_version"):
+        with open("/etc/debian_version", encoding="utf-8") as handle:
+            debian = "Debian " + handle.read().strip()
+    qt = command("dpkg-query", "-W", "-f=${Version}", "libqt6core6").strip() or \
+        command("dpkg-query", "-W", "-f=${Version}", "qt6-base-dev").strip()
+    xvfb = command("dpkg-query", "-W", "-f=${Version}", "xvfb").strip()
+    xvfb = "Xvfb " + xvfb if xvfb else "Xvfb"
+    return "%s CPUs (%s), %s RAM, %s, Qt %s, %s" % (os.cpu_count(), model, memory, debian or platform.platform(),
+                                                    qt, xvfb)
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+def table(s, r, c, settings):
+    lines = []
+    add = lines.append
+    add("Tesra Vuzo Vudavadev benchmarks, %s" % datetime.datetime.now().strftime("%Y-%m-%d %H:%M"))
+    add("Machine: %s" % machine())
+    add("Start-up: program and reference form alternately, %d pairs after %d warm-ups, each a first run on a "
+        "private Xvfb and session bus; readings and mouse moves in-process on xcb."
+        % (settings.pairs, settings.warmups))
+    add("")
+    head = "%-46s %13s %13s %7s  %-14s %s" % ("", "program", "reference", "ratio*", "goal", "")
+    add(head)
+    add("-" * len(head))
+    row = "%-46s %13s %13s %7s  %-14s %s"
+    if s:
+        add(row % ("start-up to first paint, ms (median)", "%.1f" % s["paint_program"],
+                   "%.1f" % s["paint_reference"], "%.2f" % s["paint_ratio"], "ratio <= 1.00",
+                   verdict(s["paint_ratio"] <= 1.0)))
+        add(row % ("peak memory VmHWM, MiB (median)", "%.2f" % s["hwm_program"], "%.2f" % s["hwm_reference"],
+                   "%.3f" % s["hwm_ratio"], "ratio <= 1.00", verdict(s["hwm_ratio"] <= 1.0)))
+        add(row % ("  CPU time by first paint, ms (median)", "%.1f" % s["cpu_program"],
+                   "%.1f" % s["cpu_reference"], "%.2f" % s["cpu_ratio"], "", ""))
+    else:
+        add(row % ("start-up", "not run", "", "", "", ""))
+    if r:
+        add(row % ("reading, click to first paint, ms", "median/worst", "", "", "", ""))
+        add(row % ("  all readings (n=%d)" % r["all_count"], "%.1f / %.1f" % (r["all_median"], r["all_worst"]),
+                   "", "", "<= 16 / <= 33", verdict(r["all_median"] <= 16 and r["all_worst"] <= 33)))
+        add(row % ("  first of a run (n=%d)" % r["first_count"],
+                   "%.1f / %.1f" % (r["first_median"], r["first_worst"]),
+                   "cpu %.1f / %.1f" % (r["first_cpu_median"], r["first_cpu_worst"]), "", "", ""))
+        add(row % ("  after Back (n=%d)" % r["later_count"],
+                   "%.1f / %.1f" % (r["later_median"], r["later_worst"]),
+                   "cpu %.1f / %.1f" % (r["later_cpu_median"], r["later_cpu_worst"]), "", "", ""))
+    else:
+        add(row % ("reading", "not run", "", "", "", ""))
+    if c:
+        add(row % ("mouse move on a reading, other's clipboard, us", "%.2f" % c["other_us"], "", "", "<= 5",
+                   verdict(c["other_us"] <= 5)))
+        add(row % ("mouse move on a reading, own data (cleared), us", "%.2f" % c["own_us"], "", "", "", ""))
+    else:
+        add(row % ("mouse move", "not run", "", "", "", ""))
+    add("")
+    add("* median of the per-pair ratios program / reference.")
+    add("Readings: wall time from cmdNext_Click to the flushed first frame of the reading window; 'cpu' is the")
+    add("process's CPU time over the same span (a wall-time outlier with an ordinary cpu figure was waiting for")
+    add("the machine, not working).")
+    if c:
+        add("Mouse moves: median of %d and %d events sent to a trait box's viewport; clock overhead %.3f us "
+            "included." % (c["moves"], c["own_moves"], c["clock_us"]))
+    if settings.program:
+        add("Program under test: %s" % settings.program)
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--paths", required=True, help="bench-paths.sh written by the bench build")
+    parser.add_argument("--out", required=True, help="folder for results.txt and the raw samples")
+    parser.add_argument("--pairs", type=int, default=20)
+    parser.add_argument("--warmups", type=int, default=2)
+    parser.add_argument("--settle-ms", type=int, default=400)
+    parser.add_argument("--reading-processes", type=int, default=50)
+    parser.add_argument("--later", type=int, default=2)
+    parser.add_argument("--moves", type=int, default=20000)
+    parser.add_argument("--own-moves", type=int, default=2000)
+    parser.add_argument("--program", help="time this build of the program instead of the one built here")
+    parser.add_argument("--reading-bench", help="with --program: the reading benchmark built with it")
+    parser.add_argument("--skip", action="append", default=[], choices=["start-up", "readings", "moves"],
+                        help="leave a part out (the table then shows it as not run)")
+    settings = parser.parse_args()
+
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise SystemExit("bench: run me through scripts/bench (needs a private DISPLAY and session bus)")
+    paths = read_paths(settings.paths)
+    if settings.program:
+        # Another build of the program, e.g. a candidate change; its reading benchmark too.
+        paths["program"] = os.path.abspath(settings.program)
+        if settings.reading_bench:
+            paths["reading_bench"] = os.path.abspath(settings.reading_bench)
+    raw = os.path.join(settings.out, "raw")
+    os.makedirs(raw, exist_ok=True)
+    runs = Runs(os.path.join(settings.out, "runs"))
+
+    s = r = c = None
+    if "start-up" not in settings.skip:
+        print("Start-up, program and reference form alternately:", flush=True)
+        s = measure_start_up(paths, runs, settings.pairs, settings.warmups, settings.settle_ms, raw)
+    if "readings" not in settings.skip:
+        print("Readings:", flush=True)
+        r = measure_readings(paths, runs, settings.reading_processes, settings.later, raw)
+    if "moves" not in settings.skip:
+        print("Mouse moves over a reading:", flush=True)
+        c = measure_clipboard(paths, runs, settings.moves, settings.own_moves)
+    shutil.rmtree(runs.folder, ignore_errors=True)
+
+    text = table(s, r, c, settings)
+    with open(os.path.join(settings.out, "results.txt"), "w", encoding="utf-8") as out:
+        out.write(text)
+    print()
+    print(text, end="")
+    print("Written to %s (raw samples in %s)" % (os.path.join(settings.out, "results.txt"), raw))
+
+
+if __name__ == "__main__":
+    main()

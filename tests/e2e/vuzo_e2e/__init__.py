@@ -1,0 +1,1 @@
+"""End-to-end test harness: the private desktop, the driver and the scenarios."""

@@ -1,0 +1,631 @@
+"""The scenarios: each one a whole path a person takes through the program."""
+
+import datetime
+import os
+import re
+import subprocess
+import urllib.parse
+
+from .driver import (Alert, Helpers, Program, check, check_equal, combo_items,
+                     extents, find_all, find_one, has_state, is_showing, name, opened_pages,
+                     read_settings, role, states, text, value_beside, wait_for,
+                     wait_opened, walk)
+from .environment import die_with_parent
+from gi.repository import Atspi
+
+APP_TITLE = "Tesra Vuzo Vudavadev"
+WINDOW_TITLE = "Tesra Vuzo Vudavadev v1.15"
+SETTINGS_FILE = "TesraFreeVuzoVudavadev.conf"
+
+SITE = "https://www.lunevia-softwares.example"
+HOME_PAGE = SITE
+DOWNLOAD_PAGE = SITE + "/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"
+PRODUCT_PAGE = SITE + "/tesra-free-love-vudavadev/"
+REFERRAL_PAGE = SITE + "/orvu-refer-a-friend.php"
+
+UPDATE_QUESTION = "There maybe an update to this software available\rDo you want to check for an update?"
+
+HEADINGS = ("Your Sun Sign", "Element", "Birthstone", "Lucky Number", "Lucky Day", "Compatibility")
+
+# What the sign catalogue says of the signs the scenarios ask for, heading by heading, and
+# how each sign's love profile opens.
+LEO = {
+    "Your Sun Sign": "Leo", "Element": "Fire", "Birthstone": "Ruby", "Lucky Number": "8 and 9",
+    "Lucky Day": "Sunday", "Compatibility": "Aries and Sagittarius",
+}
+LEO_LOVE_OPENING = "Leo lovers are very passionate, both in mind and body."
+TAURUS = {
+    "Your Sun Sign": "Taurus", "Element": "Earth", "Birthstone": "Emerald", "Lucky Number": "6",
+    "Lucky Day": "Friday", "Compatibility": "Capricorn and Virgo",
+}
+TAURUS_LOVE_OPENING = "The Taurus lover is solid, dependable and above all, sensual!"
+
+
+class Scenario:
+    """What one scenario works with: the program to start, its private desktop's
+    environment and folders, and the runs of the program it started."""
+
+    def __init__(self, program, screenshots, workdir, env):
+        self.program = program
+        self.screenshots = screenshots
+        self.env = env
+        self.workdir = workdir
+        self.home = env["HOME"]
+        self.config = env["XDG_CONFIG_HOME"]
+        self.opened_pages = env["VUZO_E2E_OPENED_PAGES"]
+        self.logs = os.path.join(workdir, "logs")
+        self.settings_path = os.path.join(self.config, SETTINGS_FILE)
+        self.helpers = Helpers(env, self.logs)
+        self.programs = []
+        self.helper_processes = []
+        self.runs = 0
+
+    def start(self, **options):
+        return Program(self, **options)
+
+    def end_programs(self):
+        for program in self.programs:
+            program.end()
+        for process in self.helper_processes:
+            if process.poll() is None:
+                process.terminate()
+                process.wait(timeout=5)
+
+    def dump_logs(self):
+        for program in self.programs:
+            log = program.log().strip()
+            if log:
+                print(f"--- output of program run (pid {program.pid}) ---\n{log}", flush=True)
+
+    def stored_duration(self):
+        settings = read_settings(self.settings_path)
+        check(settings is not None, f"no settings file at {self.settings_path}")
+        return settings.get("Settings", {}).get("Duration")
+
+    def store_duration(self, value):
+        with open(self.settings_path, "w", encoding="utf-8") as settings:
+            settings.write(f"[Settings]\nDuration={value}\n")
+
+
+# ----------------------------------------------------------------------------------------
+# The windows, as a person recognises them
+
+
+def is_main_window(window):
+    return name(window) == WINDOW_TITLE and bool(find_all(window, "text", "First Name"))
+
+
+def is_reading_window(window):
+    return name(window) == WINDOW_TITLE and bool(find_all(window, "page tab", "Vuzo Profile"))
+
+
+def is_closing_screen(window):
+    return name(window) == WINDOW_TITLE and bool(find_all(window, "push button", "Refer A Friend Now"))
+
+
+def is_about_box(window):
+    return name(window) == WINDOW_TITLE and bool(find_all(window, "push button", "OK"))
+
+
+def first_window(program):
+    """Whatever the program shows first after it starts."""
+    return program.wait_window("the first window of the program", lambda window: True)
+
+
+def only_window(program, description):
+    """The one window the program shows, checked both in the accessibility tree and on
+    the X server."""
+    shown = program.shown_windows()
+    check(len(shown) == 1, f"expected only {description} on screen, the program shows "
+                           f"{[(role(w), name(w)) for w in shown]}")
+    viewable = program.viewable_x_windows()
+    check(len(viewable) == 1, f"expected one window of the program on the X server, found {viewable}")
+    check(tuple(viewable[0][1:]) == extents(shown[0]),
+          f"the window on the X server {viewable[0]} is not {description} at {extents(shown[0])}")
+    return shown[0]
+
+
+def expect_alert(program, expected_text, description):
+    """Reads the message box that must now be up, checks it and closes it with Enter."""
+    alert = Alert(program, program.wait_alert())
+    check_equal(alert.title, APP_TITLE, f"title of the message box for {description}")
+    check_equal(alert.text, expected_text, f"text of the message box for {description}")
+    alert.dismiss_with_enter()
+    return alert
+
+
+def focused(window, role_name, name_is):
+    matches = [node for node in find_all(window, role_name, name_is)
+               if has_state(node, Atspi.StateType.FOCUSED)]
+    return matches[0] if matches else None
+
+
+def wait_focused(window, role_name, name_is):
+    return wait_for(f"the keyboard focus on the {role_name} {name_is!r}",
+                    lambda: focused(window, role_name, name_is))
+
+
+def birth_lists(window):
+    """The month, day and year lists of the main window, told apart by what they offer."""
+    found = {}
+    for combo in find_all(window, "combo box"):
+        items = combo_items(combo, first_only=True)
+        if items and items[0] == "January":
+            found["month"] = combo
+        elif items and items[0] == "1":
+            found["day"] = combo
+        elif items and items[0] == "1900":
+            found["year"] = combo
+    check(len(found) == 3, f"the main window should offer a month, a day and a year list, found {list(found)}")
+    return found["month"], found["day"], found["year"]
+
+
+def entry_of(window):
+    month, day, year = birth_lists(window)
+    return {
+        "First Name": text(find_one(window, "text", "First Name")),
+        "Middle Name": text(find_one(window, "text", "Middle Name")),
+        "Last Name": text(find_one(window, "text", "Last Name")),
+        "month": name(month), "day": name(day), "year": name(year),
+    }
+
+
+def choose(helpers, combo, wanted):
+    """Picks an entry of a focused list with the keyboard: Home, then Down to it."""
+    items = combo_items(combo)
+    check(wanted in items, f"{wanted!r} is not offered by the list now showing {name(combo)!r}")
+    helpers.press("Home", *(["Down"] * items.index(wanted)))
+    wait_for(f"the list to show {wanted!r}", lambda: name(combo) == wanted)
+
+
+def enter_birth_date(program, window, month_name, day, year=None):
+    """Tabs from the last name box through the three lists, as a person fills them in."""
+    helpers = program.helpers
+    program.focus(window)
+    month, day_list, year_list = birth_lists(window)
+    helpers.click(find_one(window, "text", "Last Name"))
+    wait_focused(window, "text", "Last Name")
+    helpers.press("Tab")
+    wait_for("the month list to take the focus", lambda: has_state(month, Atspi.StateType.FOCUSED))
+    choose(helpers, month, month_name)
+    helpers.press("Tab")
+    wait_for("the day list to take the focus", lambda: has_state(day_list, Atspi.StateType.FOCUSED))
+    choose(helpers, day_list, str(day))
+    if year is not None:
+        helpers.press("Tab")
+        wait_for("the year list to take the focus", lambda: has_state(year_list, Atspi.StateType.FOCUSED))
+        choose(helpers, year_list, str(year))
+
+
+def type_into(program, window, box_name, typed, expected):
+    program.focus(window)
+    box = find_one(window, "text", box_name)
+    program.helpers.click(box)
+    wait_focused(window, "text", box_name)
+    program.helpers.type_text(typed)
+    wait_for(f"{box_name!r} to read {expected!r}", lambda: text(box) == expected)
+    return box
+
+
+def ask_for_reading(program, main):
+    program.focus(main)
+    program.helpers.click(find_one(main, "push button", "Get My Vuzo Vudavadev Reading"))
+
+
+def open_reading(program, main):
+    """Asks for a reading; returns the reading window once it is the only window shown."""
+    ask_for_reading(program, main)
+    reading = program.wait_window("the reading window", is_reading_window)
+    wait_for("the main window to give way to the reading",
+             lambda: not is_showing(main) and len(program.shown_windows()) == 1)
+    check(only_window(program, "the reading window") == reading, "the reading window is not the one shown")
+    return reading
+
+
+def reading_values(reading):
+    return {heading: value_beside(reading, heading) for heading in HEADINGS}
+
+
+def show_tab(program, reading, tab_name):
+    program.focus(reading)
+    program.helpers.click(find_one(reading, "page tab", tab_name))
+    page_content = {"Vuzo Profile": ("text", "More About Your Vuzo Profile"),
+                    "Sun Sign Profile": ("label", "Your Sun Sign")}[tab_name]
+    wait_for(f"the {tab_name!r} tab to come up", lambda: find_all(reading, *page_content))
+
+
+def vuzo_profile_text(program, reading):
+    show_tab(program, reading, "Vuzo Profile")
+    find_one(reading, "label", "More About Your Vuzo Profile")
+    box = find_one(reading, "text", "More About Your Vuzo Profile")
+    check("editable" not in states(box), "the Vuzo profile box lets the reader change the text")
+    return box, text(box)
+
+
+def menu_command(program, window, menu_title, item_title):
+    """Opens a menu of the window's menu bar with the mouse and clicks one of its commands."""
+    program.focus(window)
+    bar = [node for node in walk(window) if role(node) == "menu bar"]
+    check(len(bar) == 1, "the window has no menu bar")
+    title = [node for node in walk(bar[0], into_lists=False) if role(node) == "menu item"
+             and name(node) == menu_title]
+    check(len(title) == 1, f"the menu bar has no menu {menu_title!r}")
+    program.helpers.click(title[0])
+
+    def command():
+        for node in walk(title[0], into_lists=True):
+            if role(node) == "menu item" and name(node) == item_title and is_showing(node):
+                box = extents(node)
+                if box[2] > 0 and box[3] > 0:
+                    return node
+        return None
+    program.helpers.click(wait_for(f"the command {menu_title} > {item_title}", command))
+
+
+def leave_through_closing_screen(program, closing):
+    """Presses the closing screen's Exit, the way out of the program."""
+    program.helpers.click(find_one(closing, "push button", "Exit"))
+    status = program.wait_exit()
+    check_equal(status, 0, "exit status of the program after Exit on the closing screen")
+
+
+def days_from_today(days):
+    day = datetime.date.today() + datetime.timedelta(days=days)
+    return f"{day.month}/{day.day}/{day.year}"
+
+
+class TodayWatch:
+    """Today in the stored form, taken when a step starts and again when it is checked, so
+    that a run passing midnight does not fail."""
+
+    def __init__(self):
+        self.started = days_from_today(0)
+
+    def dates(self):
+        return {self.started, days_from_today(0)}
+
+
+# ----------------------------------------------------------------------------------------
+# Scenarios
+
+
+def first_start(scenario):
+    """A first start with nothing stored: no update question, an empty entry on 1 January
+    1900, today's date stored for the reminder; the About box and its link; then out
+    through File > Exit and the closing screen."""
+    check(not os.path.exists(scenario.settings_path), "the private home already has settings")
+    today = TodayWatch()
+    program = scenario.start()
+    main = first_window(program)
+    check(is_main_window(main), f"the first window is not the main window but {role(main)} {name(main)!r}")
+    only_window(program, "the main window")
+    check_equal(name(main), WINDOW_TITLE, "title of the main window")
+    check_equal(entry_of(main), {"First Name": "", "Middle Name": "", "Last Name": "",
+                                 "month": "January", "day": "1", "year": "1900"},
+                "the entry of a new main window")
+    check(scenario.stored_duration() in today.dates(),
+          f"the reminder date stored at the first start is {scenario.stored_duration()!r}, "
+          f"not today ({sorted(today.dates())})")
+    program.screenshot(main, "main-window.png")
+
+    menu_command(program, main, "Help", "About Software")
+    about = program.wait_window("the About box", is_about_box)
+    check(find_all(about, "label", WINDOW_TITLE), "the About box does not name the program and version")
+    link = find_one(about, "label", "Click here to visit www.lunevia-softwares.example")
+    program.screenshot(about, "about-box.png")
+    program.helpers.click(link)
+    check_equal(wait_opened(scenario, 1), [HOME_PAGE], "pages opened from the About box's link")
+    program.focus(about)
+    program.helpers.press("Escape")
+    program.wait_gone(about, "the About box")
+    main = only_window(program, "the main window")
+    check(is_main_window(main), "the main window did not come back after the About box")
+
+    menu_command(program, main, "File", "Exit")
+    closing = program.wait_window("the closing screen", is_closing_screen)
+    only_window(program, "the closing screen")
+    leave_through_closing_screen(program, closing)
+    check_equal(opened_pages(scenario), [HOME_PAGE], "pages opened during the whole run")
+
+
+def reading(scenario):
+    """An entry typed key by key with its refusals, a Leo reading read beside its headings
+    on both tabs, Back to the entry as it was, and a Taurus reading that shows only its own
+    values."""
+    program = scenario.start()
+    main = program.wait_window("the main window", is_main_window)
+    helpers = program.helpers
+
+    # Letters come out as capitals; a digit is refused with a message and not typed.
+    first = type_into(program, main, "First Name", "ma", "MA")
+    helpers.type_text("3")
+    expect_alert(program, "Please Enter Only Alphabet", "a digit in a name")
+    program.focus(main)
+    wait_focused(main, "text", "First Name")
+    helpers.type_text("ra")
+    wait_for("the first name to read 'MARA'", lambda: text(first) == "MARA")
+    type_into(program, main, "Middle Name", "j", "J")
+
+    # Without a last name the reading is refused and the last name box gets the keys.
+    ask_for_reading(program, main)
+    expect_alert(program, "Please Enter Your Last Name", "a missing last name")
+    program.focus(main)
+    wait_focused(main, "text", "Last Name")
+    helpers.type_text("vell")
+    last = find_one(main, "text", "Last Name")
+    wait_for("the last name to read 'VELL'", lambda: text(last) == "VELL")
+
+    # Dates that do not exist.
+    enter_birth_date(program, main, "April", 31)
+    ask_for_reading(program, main)
+    expect_alert(program, "Please Enter Correct Date Or Month !", "31 April")
+    check(is_main_window(only_window(program, "the main window")), "31 April left the main window")
+    enter_birth_date(program, main, "February", 29, 1900)
+    ask_for_reading(program, main)
+    expect_alert(program, "Please Enter Correct Date Or Month!", "29 February 1900")
+    check(is_main_window(only_window(program, "the main window")), "29 February 1900 left the main window")
+
+    # 21 July: Leo.
+    enter_birth_date(program, main, "July", 21)
+    entry = {"First Name": "MARA", "Middle Name": "J", "Last Name": "VELL",
+             "month": "July", "day": "21", "year": "1900"}
+    check_equal(entry_of(main), entry, "the entry before the reading")
+    program.screenshot(main, "main-window-entry.png")
+    leo = open_reading(program, main)
+    check_equal(reading_values(leo), LEO, "the reading for 21 July")
+    program.screenshot(leo, "reading-sun-sign-profile.png")
+    for box_name in ("Positive Traits", "Negative Traits"):
+        box = find_one(leo, "text", box_name)
+        check(text(box).strip(), f"the {box_name} box is empty")
+        check("editable" not in states(box), f"the {box_name} box lets the reader change the text")
+    _, love = vuzo_profile_text(program, leo)
+    check(love.startswith(LEO_LOVE_OPENING), f"the Vuzo profile for Leo reads {love[:80]!r}...")
+    program.screenshot(leo, "reading-vuzo-profile.png")
+
+    # Back: the entry is as it was left.
+    program.focus(leo)
+    helpers.click(find_one(leo, "push button", "Back"))
+    main = program.wait_window("the main window after Back", is_main_window)
+    wait_for("the reading window to close", lambda: len(program.shown_windows()) == 1)
+    only_window(program, "the main window")
+    check_equal(entry_of(main), entry, "the entry after Back")
+
+    # 5 May: Taurus, and nothing of the Leo reading left.
+    enter_birth_date(program, main, "May", 5)
+    taurus = open_reading(program, main)
+    check_equal(reading_values(taurus), TAURUS, "the reading for 5 May")
+    leftovers = sorted({name(label) for label in find_all(taurus, "label", showing=False)}
+                       & set(LEO.values()))
+    check(not leftovers, f"the Taurus reading still shows Leo's {leftovers}")
+    _, love = vuzo_profile_text(program, taurus)
+    check(love.startswith(TAURUS_LOVE_OPENING), f"the Vuzo profile for Taurus reads {love[:80]!r}...")
+    check(LEO_LOVE_OPENING not in love, "the Taurus love profile still holds Leo's text")
+
+
+REFERRAL = {
+    "Your Name": ("  Mara Vell  ", "Mara Vell"),
+    "Your Email Address": ("mara.vell@example.org", "mara.vell@example.org"),
+    "Friend's Email Address": ("zoe+hara@example.net", "zoe+hara@example.net"),
+    "Friend's Name": ("Zo\u00eb O'Hara ", "Zo\u00eb O'Hara"),
+}
+REFERRAL_MESSAGE_LINES = ("Love & luck = joy", "See you at 100% soon? Yes/no #1")
+
+
+def leaving(scenario):
+    """Exit from a reading shows the closing screen alone, on top; its refer-a-friend form
+    refuses the untouched form, then hands the page opener an address that carries every
+    trimmed value encoded; Exit ends the program with status 0."""
+    program = scenario.start()
+    main = program.wait_window("the main window", is_main_window)
+    type_into(program, main, "First Name", "ana", "ANA")
+    type_into(program, main, "Last Name", "ruiz", "RUIZ")
+    reading_window = open_reading(program, main)
+
+    menu_command(program, reading_window, "File", "Exit")
+    closing = program.wait_window("the closing screen", is_closing_screen)
+    wait_for("the reading window to close", lambda: len(program.shown_windows()) == 1)
+    only_window(program, "the closing screen")
+    state = program.helpers.run("xprop", "-id", program.x_window(closing), "_NET_WM_STATE")
+    check("_NET_WM_STATE_ABOVE" in state, f"the closing screen is not kept above other windows: {state.strip()}")
+    program.screenshot(closing, "closing-screen.png")
+
+    boxes = ("Your Name", "Your Email Address", "Friend's Name", "Friend's Email Address")
+    check_equal({box: text(find_one(closing, "text", box)) for box in boxes},
+                {box: box for box in boxes}, "the refer-a-friend boxes before anything is typed")
+    message = find_one(closing, "text", "Your Message", showing=False)
+    check_equal(text(message), "Your Message\n", "the message box before anything is typed")
+
+    program.focus(closing)
+    program.helpers.click(find_one(closing, "push button", "Refer A Friend Now"))
+    expect_alert(program, "Please Enter Proper Email Address", "the untouched form")
+    check_equal(opened_pages(scenario), [], "pages opened for the untouched form")
+
+    for box, (typed, _) in REFERRAL.items():
+        type_into(program, closing, box, typed, typed)
+    # The message box lies out of sight below the form; the Tab key still reaches it.
+    program.helpers.press("Tab")
+    wait_for("the keyboard focus in the message box",
+             lambda: has_state(message, Atspi.StateType.FOCUSED))
+    program.helpers.press("ctrl+a")
+    program.helpers.type_text(REFERRAL_MESSAGE_LINES[0])
+    program.helpers.press("Return")
+    program.helpers.type_text(REFERRAL_MESSAGE_LINES[1])
+    wait_for("the message to be typed", lambda: text(message) == "\n".join(REFERRAL_MESSAGE_LINES))
+
+    program.helpers.click(find_one(closing, "push button", "Refer A Friend Now"))
+    pages = wait_opened(scenario, 1)
+    check_equal(len(pages), 1, "pages opened for one referral")
+    address = urllib.parse.urlsplit(pages[0])
+    check_equal(f"{address.scheme}://{address.netloc}{address.path}", REFERRAL_PAGE, "the referral page")
+    check(re.fullmatch(r"taf1=[A-Za-z0-9%._~-]*(&taf[2-6]=[A-Za-z0-9%._~-]*){5}", address.query),
+          f"the referral query holds characters that are not percent-encoded: {address.query}")
+    pairs = urllib.parse.parse_qsl(address.query, keep_blank_values=True, strict_parsing=True,
+                                   encoding="utf-8", errors="strict")
+    check_equal(pairs, [
+        ("taf1", REFERRAL["Your Name"][1]),
+        ("taf2", REFERRAL["Your Email Address"][1]),
+        ("taf3", "\r\n".join(REFERRAL_MESSAGE_LINES)),
+        ("taf4", REFERRAL["Friend's Name"][1]),
+        ("taf5", REFERRAL["Friend's Email Address"][1]),
+        ("taf6", PRODUCT_PAGE),
+    ], "the values the referral address carries")
+
+    closing = only_window(program, "the closing screen")
+    leave_through_closing_screen(program, closing)
+
+
+def single_copy(scenario):
+    """A second copy says the program is already running and ends; the first copy goes on
+    answering; once the first is killed, a new copy starts and holds the place itself."""
+    first = scenario.start()
+    main = first.wait_window("the main window of the first copy", is_main_window)
+
+    def refused_copy():
+        copy = scenario.start()
+        window = first_window(copy)
+        check_equal(role(window), "alert", f"what another copy shows first ({name(window)!r})")
+        only_window(copy, "the message box")
+        alert = Alert(copy, window)
+        check_equal(alert.title, APP_TITLE, "title of the message box of another copy")
+        check_equal(alert.text, "Application is already running", "message of another copy")
+        check_equal(alert.buttons, ["OK"], "buttons of the message box of another copy")
+        alert.dismiss_with_enter()
+        check_equal(copy.wait_exit(), 0, "exit status of another copy")
+
+    refused_copy()
+    check(first.running(), "the first copy ended when a second one started")
+    type_into(first, main, "First Name", "still", "STILL")
+    only_window(first, "the main window of the first copy")
+
+    first.kill()
+    third = scenario.start()
+    window = first_window(third)
+    check(is_main_window(window), f"a new start after a killed copy shows {role(window)} {name(window)!r}")
+    only_window(third, "the main window")
+    refused_copy()
+    check(third.running(), "the running copy ended when another one started")
+
+
+def update_reminder(scenario):
+    """A reminder date fifteen days old brings the update question before the main window;
+    No stores today and opens nothing; the next start asks nothing, nor does one fourteen
+    days on; a date well ahead asks again, and Yes opens the download page."""
+    today = TodayWatch()
+    scenario.store_duration(days_from_today(-15))
+    program = scenario.start()
+    window = first_window(program)
+    check_equal(role(window), "alert", f"what a start with an old reminder date shows first ({name(window)!r})")
+    only_window(program, "the update question")
+    question = Alert(program, window)
+    check_equal(question.title, APP_TITLE, "title of the update question")
+    check_equal(question.text, UPDATE_QUESTION, "text of the update question")
+    check_equal(sorted(question.buttons), ["No", "Yes"], "answers to the update question")
+    program.screenshot(window, "update-question.png")
+    question.answer("No")
+    main = program.wait_window("the main window after the update question", is_main_window)
+    only_window(program, "the main window")
+    check(scenario.stored_duration() in today.dates(),
+          f"after No the reminder date is {scenario.stored_duration()!r}, not today")
+    # A page opened on purpose now: whatever the No answer opened would stand before it.
+    menu_command(program, main, "Help", "Visit Us Online")
+    check_equal(wait_opened(scenario, 1), [HOME_PAGE], "pages opened after answering No")
+    program.end()
+
+    program = scenario.start()
+    window = first_window(program)
+    check(is_main_window(window), f"a start the day of the reminder shows {role(window)} {name(window)!r}")
+    only_window(program, "the main window")
+    program.end()
+
+    # Fourteen days is still within the quiet time: no question, and the date stays.
+    fourteen_days_ago = days_from_today(-14)
+    scenario.store_duration(fourteen_days_ago)
+    program = scenario.start()
+    window = first_window(program)
+    check(is_main_window(window), f"a start fourteen days after the reminder shows {role(window)} {name(window)!r}")
+    check_equal(scenario.stored_duration(), fourteen_days_ago, "the reminder date within the quiet time")
+    program.end()
+
+    scenario.store_duration(days_from_today(20))
+    program = scenario.start()
+    window = first_window(program)
+    check_equal(role(window), "alert", "what a start with a reminder date far ahead shows first")
+    question = Alert(program, window)
+    check_equal(question.text, UPDATE_QUESTION, "text of the update question")
+    question.answer("Yes")
+    program.wait_window("the main window after Yes", is_main_window)
+    check_equal(wait_opened(scenario, 2), [HOME_PAGE, DOWNLOAD_PAGE], "pages opened after answering Yes")
+    check(scenario.stored_duration() in today.dates(),
+          f"after Yes the reminder date is {scenario.stored_duration()!r}, not today")
+
+
+CLIPBOARD_TEXT = "Shopping list: figs, 2 lemons & honey"
+SELECTION_TEXT = "Selected in another program"
+
+
+def clipboard(scenario):
+    """What another program put on the clipboard and the selection stays there through a
+    reading and the mouse moving over its text; what the reader copies out of the reading
+    does not stay."""
+    helpers = scenario.helpers
+
+    def hold(selection, content):
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", selection, "-i"], env=scenario.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+        scenario.helper_processes.append(owner)
+        owner.stdin.write(content.encode())
+        owner.stdin.close()
+        wait_for(f"another program to hold the {selection}", lambda: read(selection) == content)
+        return owner
+
+    def read(selection):
+        result = subprocess.run(["xclip", "-o", "-selection", selection], env=scenario.env,
+                                capture_output=True, timeout=20)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    clipboard_owner = hold("clipboard", CLIPBOARD_TEXT)
+    selection_owner = hold("primary", SELECTION_TEXT)
+
+    program = scenario.start()
+    main = program.wait_window("the main window", is_main_window)
+    type_into(program, main, "First Name", "ines", "INES")
+    type_into(program, main, "Last Name", "oduya", "ODUYA")
+    reading_window = open_reading(program, main)
+
+    def sweep(box):
+        x, y, width, height = extents(box)
+        for step in range(1, 6):
+            helpers.move_to(x + width * step // 6, y + height * step // 6)
+
+    for box_name in ("Positive Traits", "Negative Traits"):
+        sweep(find_one(reading_window, "text", box_name))
+    box, _ = vuzo_profile_text(program, reading_window)
+    sweep(box)
+    # The tab change is handled after every move before it: once it shows, so have they.
+    show_tab(program, reading_window, "Sun Sign Profile")
+    check(clipboard_owner.poll() is None and selection_owner.poll() is None,
+          "the program took the clipboard or the selection away from the program that held it")
+    check_equal(read("clipboard"), CLIPBOARD_TEXT, "the clipboard after a reading")
+    check_equal(read("primary"), SELECTION_TEXT, "the selection after a reading")
+
+    # The reader selects and copies the love profile; the next move over it takes it back off.
+    box, love = vuzo_profile_text(program, reading_window)
+    helpers.click(box)
+    helpers.press("ctrl+a", "ctrl+c")
+    wait_for("the copied reading on the clipboard", lambda: read("clipboard") == love)
+    check(clipboard_owner.poll() is not None, "the other program still holds the clipboard after a copy")
+    sweep(box)
+    show_tab(program, reading_window, "Sun Sign Profile")
+    check(read("clipboard") in (None, ""), "the copied reading stayed on the clipboard")
+    check(read("primary") in (None, ""), "the selected reading stayed in the selection")
+
+
+SCENARIOS = {
+    "first_start": first_start,
+    "reading": reading,
+    "leaving": leaving,
+    "single_copy": single_copy,
+    "update_reminder": update_reminder,
+    "clipboard": clipboard,
+}
