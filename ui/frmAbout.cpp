@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 frmAbout::frmAbout(QWidget *owner)
     : QDialog(owner)
+    , LoadedForm(this)
     , ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
@@ -34,14 +35,9 @@ frmAbout::frmAbout(QWidget *owner)
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(ui->lblCoBrand, &ClickLabel::clicked, this, &OpenFullBrandPage);
     connect(ui->lblHomePage, &ClickLabel::clicked, this, &OpenHomePage);
-
-    LoadedForms::add(this);
 }
 
-frmAbout::~frmAbout()
-{
-    LoadedForms::remove(this);
-}
+frmAbout::~frmAbout() = default;
 
 void frmAbout::showModal(QWidget *owner)
 {
@@ -57,14 +53,9 @@ void frmAbout::cmdOK_Click()
     unload();
 }
 
-void frmAbout::unload()
+void frmAbout::dismiss()
 {
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    LoadedForms::remove(this);
     done(QDialog::Accepted);
-    deleteLater();
 }
 
 void frmAbout::closeEvent(QCloseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadedForms.h"
+#include "LoadedForm.h"
 
 #include <QDialog>
 
@@ -11,7 +11,7 @@ class frmAbout;
 }
 
 // The modal About window: the program's name and version and two links.
-class frmAbout : public QDialog, public Unloadable
+class frmAbout : public QDialog, public LoadedForm
 {
     Q_OBJECT
 
@@ -22,13 +22,12 @@ public:
     // Loads a fresh About window, shows it modally over its owner and unloads it once closed.
     static void showModal(QWidget *owner);
 
-    void unload() override;
 
 private:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void cmdOK_Click();
+    void dismiss() override;
 
     std::unique_ptr<Ui::frmAbout> ui;
-    bool m_unloading = false;
 };

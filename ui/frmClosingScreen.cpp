@@ -80,6 +80,7 @@ void shrinkButtonToFit(QPushButton *button)
 
 frmClosingScreen::frmClosingScreen(Load load)
     : QWidget(nullptr)
+    , LoadedForm(this)
     , ui(std::make_unique<Ui::frmClosingScreen>())
 {
     ui->setupUi(this);
@@ -116,10 +117,7 @@ frmClosingScreen::frmClosingScreen(Load load)
     Form_Load(load);
 }
 
-frmClosingScreen::~frmClosingScreen()
-{
-    LoadedForms::remove(this);
-}
+frmClosingScreen::~frmClosingScreen() = default;
 
 QString frmClosingScreen::appealMessage(int index)
 {
@@ -151,7 +149,6 @@ void frmClosingScreen::Form_Load(Load load)
     ui->Label2->setText(appealMessage(pick));
     shrinkToFit(ui->Label2, ui->Label2->text(), ui->Label2->size(), Qt::TextWordWrap);
 
-    LoadedForms::add(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     if (load == Load::Shown)
         showOnTop();
@@ -261,18 +258,6 @@ void frmClosingScreen::Check1_Click()
 void frmClosingScreen::cmdClose_Click()
 {
     EndProgram();
-}
-
-void frmClosingScreen::unload()
-{
-    // EndProgram, called from the unload handling, unloads every window, this one included.
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    Form_Unload();
-    LoadedForms::remove(this);
-    hide();
-    deleteLater();
 }
 
 void frmClosingScreen::Form_Unload()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadedForms.h"
+#include "LoadedForm.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class QLineEdit;
 
 // The topmost window shown when the main or the reading window closes: an appeal, the
 // refer-a-friend form, a link to the home page, and the way out of the program.
-class frmClosingScreen : public QWidget, public Unloadable
+class frmClosingScreen : public QWidget, public LoadedForm
 {
     Q_OBJECT
 
@@ -30,8 +30,6 @@ public:
     // Shows the window on top of all others without taking the focus or moving it.
     void showOnTop();
 
-    void unload() override;
-
     // The four appeal messages, with the maker's site name in every gap.
     static QString appealMessage(int index);
 
@@ -41,7 +39,7 @@ protected:
 
 private:
     void Form_Load(Load load);
-    void Form_Unload();
+    void Form_Unload() override;
     void cmdSubmit_Click();
     void Check1_Click();
     void cmdClose_Click();
@@ -53,5 +51,4 @@ private:
     bool emailKeyPress(QWidget *box, const QKeyEvent *event);
 
     std::unique_ptr<Ui::frmClosingScreen> ui;
-    bool m_unloading = false;
 };

@@ -6,7 +6,6 @@
 #include "Look.h"
 #include "SignProfile.h"
 #include "Window.h"
-#include "frmAbout.h"
 #include "frmMain.h"
 #include "modHelp.h"
 
@@ -35,6 +34,7 @@ void setValue(QLabel *label, std::string_view value)
 
 frmDisplay::frmDisplay(QWidget *parent)
     : QMainWindow(parent)
+    , LoadedForm(this)
     , ui(std::make_unique<Ui::frmDisplay>())
 {
     ui->setupUi(this);
@@ -83,26 +83,14 @@ frmDisplay::frmDisplay(QWidget *parent)
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
     connect(ui->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
-    connect(ui->mnuExit, &QAction::triggered, this, &frmDisplay::unload);
-    connect(ui->mnuOnline, &QAction::triggered, this, &OpenHelpPage);
-    connect(ui->mnuVisit, &QAction::triggered, this, &OpenHomePage);
-    connect(ui->mnuUpdate, &QAction::triggered, this, &OpenDownloadPage);
-    connect(ui->mnuDonate, &QAction::triggered, this, &OpenDonatePage);
-    connect(ui->mnumakemoney, &QAction::triggered, this, &OpenFullBrandPage);
-    connect(ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::showModal(this); });
-    connect(ui->Label61, &ClickLabel::clicked, this, &OpenHomePage);
-    connect(ui->lblCobrand, &ClickLabel::clicked, this, &OpenCoBrandPage);
-    connect(ui->lblFullBrand, &ClickLabel::clicked, this, &OpenFullBrandPage);
+    connect(ui->mnuExit, &QAction::triggered, this, [this] { unload(); });
+    Window::connectSiteLinks(this);
 
     // The focus sequence starts at Back.
     ui->cmdBack->setFocus();
-    LoadedForms::add(this);
 }
 
-frmDisplay::~frmDisplay()
-{
-    LoadedForms::remove(this);
-}
+frmDisplay::~frmDisplay() = default;
 
 void frmDisplay::showProfile(const vuzo::SignProfile &profile, const QPixmap &picture)
 {
@@ -146,17 +134,6 @@ void frmDisplay::cmdBack_Click()
         main->show();
     unload();
     Forms::hideClosingScreen();
-}
-
-void frmDisplay::unload()
-{
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    Form_Unload();
-    LoadedForms::remove(this);
-    hide();
-    deleteLater();
 }
 
 void frmDisplay::Form_Unload()

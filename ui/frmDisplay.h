@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadedForms.h"
+#include "LoadedForm.h"
 
 #include <QMainWindow>
 
@@ -18,7 +18,7 @@ class ClickLabel;
 class QPixmap;
 
 // The reading window: the sign's profile on one tab, the love profile on the other.
-class frmDisplay : public QMainWindow, public Unloadable
+class frmDisplay : public QMainWindow, public LoadedForm
 {
     Q_OBJECT
 
@@ -30,18 +30,16 @@ public:
     void showProfile(const vuzo::SignProfile &profile, const QPixmap &picture);
 
     void cmdBack_Click();
-    void unload() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Unload();
+    void Form_Unload() override;
     // The reading's text never stays on the clipboard; what other programs put there is
     // left alone.
     void keepReadingOffClipboard();
 
     std::unique_ptr<Ui::frmDisplay> ui;
-    bool m_unloading = false;
 };

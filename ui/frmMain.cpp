@@ -7,7 +7,6 @@
 #include "NameKeyFilter.h"
 #include "Reading.h"
 #include "Window.h"
-#include "frmAbout.h"
 #include "modHelp.h"
 
 #include <QApplication>
@@ -81,6 +80,7 @@ QPixmap SunSignPictureList::picture(int position) const
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
+    , LoadedForm(this)
     , ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
@@ -114,25 +114,13 @@ frmMain::frmMain(QWidget *parent)
     connect(ui->cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
     connect(ui->mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
-    connect(ui->mnuOnline, &QAction::triggered, this, &OpenHelpPage);
-    connect(ui->mnuVisit, &QAction::triggered, this, &OpenHomePage);
-    connect(ui->mnuUpdate, &QAction::triggered, this, &OpenDownloadPage);
-    connect(ui->mnuDonate, &QAction::triggered, this, &OpenDonatePage);
-    connect(ui->mnumakemoney, &QAction::triggered, this, &OpenFullBrandPage);
-    connect(ui->mnuAbout, &QAction::triggered, this, [this] { frmAbout::showModal(this); });
-    connect(ui->Label61, &ClickLabel::clicked, this, &OpenHomePage);
     connect(ui->Label2, &ClickLabel::clicked, this, &OpenFullBrandPage);
-    connect(ui->lblCobrand, &ClickLabel::clicked, this, &OpenCoBrandPage);
-    connect(ui->lblFullBrand, &ClickLabel::clicked, this, &OpenFullBrandPage);
+    Window::connectSiteLinks(this);
 
-    LoadedForms::add(this);
     Form_Load();
 }
 
-frmMain::~frmMain()
-{
-    LoadedForms::remove(this);
-}
+frmMain::~frmMain() = default;
 
 void frmMain::Form_Load()
 {
@@ -239,17 +227,6 @@ void frmMain::cmdNext_Click()
 void frmMain::cmdExit_Click()
 {
     unload();
-}
-
-void frmMain::unload()
-{
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    Form_Unload();
-    LoadedForms::remove(this);
-    hide();
-    deleteLater();
 }
 
 void frmMain::Form_Unload()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BirthEntry.h"
-#include "LoadedForms.h"
+#include "LoadedForm.h"
 #include "SunSign.h"
 
 #include <QMainWindow>
@@ -30,15 +30,13 @@ private:
 };
 
 // The main input window: names, birth date and the request for a reading.
-class frmMain : public QMainWindow, public Unloadable
+class frmMain : public QMainWindow, public LoadedForm
 {
     Q_OBJECT
 
 public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
-
-    void unload() override;
 
     void cmdNext_Click();
     void cmdExit_Click();
@@ -59,11 +57,10 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     // The name boxes take letters only, as capitals.
     bool nameBoxKeyPress(QLineEdit *box, QKeyEvent *event);
 
     std::unique_ptr<Ui::frmMain> ui;
     SunSignPictureList m_pictures;
-    bool m_unloading = false;
 };
