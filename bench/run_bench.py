@@ -9,6 +9,7 @@ measured in the same run, alternately, so that a busy machine slows both alike.
 
 import argparse
 import datetime
+import math
 import os
 import platform
 import re
@@ -78,6 +79,14 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
+def percentile(values, share):
+    """Nearest-rank percentile, e.g. share=0.95."""
+    if not values:
+        return float("nan")
+    ordered = sorted(values)
+    return ordered[min(len(ordered), max(1, math.ceil(share * len(ordered)))) - 1]
+
+
 def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     program, reference = paths["program"], paths["reference"]
     rows = []
@@ -127,6 +136,58 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     }
 
 
+def instructions_to_first_paint(paths, runs, program, raw):
+    """Instructions the process executed by its first frame (callgrind): a figure the machine's
+    load does not move, to read beside the timed ratios."""
+    env, base = runs.environment(QT_QPA_PLATFORM="xcb")
+    log = os.path.join(base, "callgrind.log")
+    result = subprocess.run([paths["firstpaint"], "--timeout", "120000", "--term-wait", "60000", "--",
+                             "valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                             "--log-file=" + log, program], env=env, capture_output=True, text=True, timeout=240)
+    found = None
+    if os.path.exists(log):
+        with open(log, encoding="utf-8", errors="replace") as handle:
+            found = re.search(r"Collected : (\d+)", handle.read())
+    if result.returncode != 0 or not found:
+        sys.stderr.write(result.stderr)
+        raise SystemExit("bench: callgrind run of %s failed" % os.path.basename(program))
+    return int(found.group(1))
+
+
+def measure_instructions(paths, runs, raw):
+    counts = {}
+    for name in ("program", "reference"):
+        counts[name] = instructions_to_first_paint(paths, runs, paths[name], raw)
+        print("  callgrind %-9s %.1f million instructions to the first frame" % (name, counts[name] / 1e6),
+              flush=True)
+    return counts
+
+
+def reading_instructions(paths, runs, later=6):
+    """Instructions of each reading under callgrind, from the click to the frame: collection is
+    on inside the reading's timing, and the profile is cut at the frame (the benchmark's
+    readingFrameOut marker) and again before each Back, so each reading's frame part is a
+    file of its own: parts 1, 3, 5, ..."""
+    env, base = runs.environment(QT_QPA_PLATFORM="xcb")
+    out = os.path.join(base, "reading.cg")
+    result = subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=*timeReading*",
+                             "--dump-before=*readingFrameOut*", "--dump-before=*goBack*",
+                             "--callgrind-out-file=" + out, paths["reading_bench"],
+                             "--later", str(later), "--no-clipboard"],
+                            env=env, capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        sys.stderr.write(result.stderr[-2000:])
+        raise SystemExit("bench: callgrind run of the reading benchmark failed")
+    counts = []
+    for part in ["%s.%d" % (out, n) for n in range(1, 2 * (later + 1), 2)]:
+        with open(part, encoding="utf-8", errors="replace") as handle:
+            found = re.search(r"^(?:summary|totals): (\d+)", handle.read(), re.MULTILINE)
+        counts.append(int(found.group(1)) if found else 0)
+    print("  callgrind readings: first %.1f, later %s million instructions" % (
+        counts[0] / 1e6, " ".join("%.1f" % (c / 1e6) for c in counts[1:])), flush=True)
+    return {"first": counts[0], "later": median(counts[1:])}
+
+
 def run_reading_bench(paths, runs, arguments):
     env, _ = runs.environment(QT_QPA_PLATFORM="xcb")
     result = subprocess.run([paths["reading_bench"]] + arguments, env=env, capture_output=True, text=True,
@@ -168,6 +229,7 @@ def measure_readings(paths, runs, processes, later, raw):
         "later_count": len(others), "later_median": median(others), "later_worst": max(others),
         "later_cpu_median": median(others_cpu), "later_cpu_worst": max(others_cpu),
         "all_count": len(everything), "all_median": median(everything), "all_worst": max(everything),
+        "all_p95": percentile(everything, 0.95),
         "all_cpu_worst": max(first_cpu + others_cpu),
     }
 
@@ -257,18 +319,26 @@ def table(s, r, c, settings):
                    "%.3f" % s["hwm_ratio"], "ratio <= 1.00", verdict(s["hwm_ratio"] <= 1.0)))
         add(row % ("  CPU time by first paint, ms (median)", "%.1f" % s["cpu_program"],
                    "%.1f" % s["cpu_reference"], "%.2f" % s["cpu_ratio"], "", ""))
+        if "ir_program" in s:
+            add(row % ("  instructions to first paint, millions", "%.1f" % (s["ir_program"] / 1e6),
+                       "%.1f" % (s["ir_reference"] / 1e6), "%.3f" % (s["ir_program"] / s["ir_reference"]),
+                       "", "(callgrind)"))
     else:
         add(row % ("start-up", "not run", "", "", "", ""))
     if r:
         add(row % ("reading, click to first paint, ms", "median/worst", "", "", "", ""))
         add(row % ("  all readings (n=%d)" % r["all_count"], "%.1f / %.1f" % (r["all_median"], r["all_worst"]),
                    "", "", "<= 16 / <= 33", verdict(r["all_median"] <= 16 and r["all_worst"] <= 33)))
+        add(row % ("  95th percentile of all", "%.1f" % r["all_p95"], "", "", "", ""))
         add(row % ("  first of a run (n=%d)" % r["first_count"],
                    "%.1f / %.1f" % (r["first_median"], r["first_worst"]),
                    "cpu %.1f / %.1f" % (r["first_cpu_median"], r["first_cpu_worst"]), "", "", ""))
         add(row % ("  after Back (n=%d)" % r["later_count"],
                    "%.1f / %.1f" % (r["later_median"], r["later_worst"]),
                    "cpu %.1f / %.1f" % (r["later_cpu_median"], r["later_cpu_worst"]), "", "", ""))
+        if "ir" in r:
+            add(row % ("  instructions, millions: first / after Back", "%.1f / %.1f" % (
+                r["ir"]["first"] / 1e6, r["ir"]["later"] / 1e6), "", "", "", "(callgrind)"))
     else:
         add(row % ("reading", "not run", "", "", "", ""))
     if c:
@@ -278,7 +348,8 @@ def table(s, r, c, settings):
     else:
         add(row % ("mouse move", "not run", "", "", "", ""))
     add("")
-    add("* median of the per-pair ratios program / reference.")
+    add("* median of the per-pair ratios program / reference (instructions: one run each under callgrind, which")
+    add("  the machine's load does not move; the timed figures move with it).")
     add("Readings: wall time from cmdNext_Click to the flushed first frame of the reading window; 'cpu' is the")
     add("process's CPU time over the same span (a wall-time outlier with an ordinary cpu figure was waiting for")
     add("the machine, not working).")
@@ -301,6 +372,8 @@ def main():
     parser.add_argument("--later", type=int, default=2)
     parser.add_argument("--moves", type=int, default=20000)
     parser.add_argument("--own-moves", type=int, default=2000)
+    parser.add_argument("--no-callgrind", action="store_true",
+                        help="leave out the instruction counts (start-up and readings; saves about 30 s)")
     parser.add_argument("--program", help="time this build of the program instead of the one built here")
     parser.add_argument("--reading-bench", help="with --program: the reading benchmark built with it")
     parser.add_argument("--skip", action="append", default=[], choices=["start-up", "readings", "moves"],
@@ -323,9 +396,14 @@ def main():
     if "start-up" not in settings.skip:
         print("Start-up, program and reference form alternately:", flush=True)
         s = measure_start_up(paths, runs, settings.pairs, settings.warmups, settings.settle_ms, raw)
+        if not settings.no_callgrind:
+            counts = measure_instructions(paths, runs, raw)
+            s["ir_program"], s["ir_reference"] = counts["program"], counts["reference"]
     if "readings" not in settings.skip:
         print("Readings:", flush=True)
         r = measure_readings(paths, runs, settings.reading_processes, settings.later, raw)
+        if not settings.no_callgrind:
+            r["ir"] = reading_instructions(paths, runs)
     if "moves" not in settings.skip:
         print("Mouse moves over a reading:", flush=True)
         c = measure_clipboard(paths, runs, settings.moves, settings.own_moves)

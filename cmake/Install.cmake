@@ -21,7 +21,8 @@ install(FILES resources/icons/app-128.png
 if(VUZO_BUILD_TESTS)
     add_test(NAME packaging_metadata
         COMMAND bash "${PROJECT_SOURCE_DIR}/packaging/tests/check-metadata"
-                "${vuzo_desktop_file}" "${vuzo_metainfo_file}" "${PROJECT_VERSION}" "${VUZO_RELEASE_DATE}")
+                "${vuzo_desktop_file}" "${vuzo_metainfo_file}" "${PROJECT_VERSION}" "${VUZO_RELEASE_DATE}"
+                "${PROJECT_SOURCE_DIR}")
     add_test(NAME packaging_install_layout
         COMMAND bash "${PROJECT_SOURCE_DIR}/packaging/tests/check-install-layout"
                 "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${VUZO_APP_ID}" "${VUZO_EXECUTABLE_NAME}")

@@ -4,7 +4,6 @@
 #include "LoadedForms.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -46,8 +45,20 @@ constexpr int kQuietDays = 14;
 // read back a century early and bring the reminder up at every start.
 QString storedDateFormat()
 {
-    static const QRegularExpression shortYear(u"(?<!y)y{1,3}(?!y)"_s);
-    return QLocale().dateFormat(QLocale::ShortFormat).replace(shortYear, u"yyyy"_s);
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString result;
+    for (qsizetype at = 0; at < format.size();) {
+        qsizetype run = 0;
+        while (at + run < format.size() && format.at(at + run) == u'y')
+            ++run;
+        if (run == 0) {
+            result += format.at(at++);
+            continue;
+        }
+        result += run >= 4 ? format.sliced(at, run) : u"yyyy"_s;
+        at += run;
+    }
+    return result;
 }
 
 bool programEnding = false;

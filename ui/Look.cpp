@@ -44,9 +44,10 @@ void face(QWidget *widget, const QColor &button)
 
 void installFonts()
 {
-    // Wide screen faces keep Verdana's measure; the dialog font is a narrow sans.
+    // A wide screen face keeps Verdana's measure; the dialog font shares it, so a window
+    // loads one family rather than two.
     QFont::insertSubstitutions(u"Verdana"_s, {u"DejaVu Sans"_s, u"Bitstream Vera Sans"_s});
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"DejaVu Sans"_s, u"Liberation Sans"_s});
 }
 
 void setAppIcon(QWidget *window)

@@ -2,7 +2,7 @@
  * firstpaint: starts a program and measures, from outside the process, how long it takes
  * until its first top-level window shows its first pixels, and how much memory it needed.
  *
- *   firstpaint [--settle MS] [--timeout MS] [--shot FILE.ppm] -- PROGRAM [ARGS...]
+ *   firstpaint [--settle MS] [--timeout MS] [--shot FILE.ppm] [--term-wait MS] -- PROGRAM [ARGS...]
  *
  * The clock (CLOCK_MONOTONIC) is read just before fork(); the child execs PROGRAM in a
  * process group of its own. The watcher listens on the root window for new top-level
@@ -11,7 +11,8 @@
  * reached the X server (a Qt window has no server-drawn background, so nothing else
  * damages it). After --settle milliseconds more (default 400) it reads VmHWM and VmRSS
  * from /proc/PID/status, optionally saves the window as a PPM picture, and kills the
- * process group.
+ * process group. With --term-wait the program first gets SIGTERM and up to that many
+ * milliseconds to exit by itself (a profiler running it then writes its figures).
  *
  * One line goes to standard output:
  *   first_paint_ms=123.456 map_ms=120.001 cpu_ms=98.765 vmhwm_kb=51234 vmrss_kb=50111 window=0x200003 size=497x300
@@ -103,7 +104,7 @@ static double cpu_ms(pid_t pid)
     while ((entry = readdir(tasks))) {
         if (entry->d_name[0] == '.')
             continue;
-        char stat_path[128];
+        char stat_path[320];
         snprintf(stat_path, sizeof stat_path, "/proc/%d/task/%s/schedstat", (int)pid, entry->d_name);
         FILE *file = fopen(stat_path, "r");
         if (!file)
@@ -210,6 +211,7 @@ static void pump(Display *display, int damage_event, double deadline, int *stop,
 int main(int argc, char **argv)
 {
     int settle_ms = 400;
+    int term_wait_ms = 0;
     int timeout_ms = 20000;
     const char *shot = NULL;
     int i = 1;
@@ -218,6 +220,8 @@ int main(int argc, char **argv)
             settle_ms = atoi(argv[++i]);
         else if (strcmp(argv[i], "--timeout") == 0 && i + 1 < argc)
             timeout_ms = atoi(argv[++i]);
+        else if (strcmp(argv[i], "--term-wait") == 0 && i + 1 < argc)
+            term_wait_ms = atoi(argv[++i]);
         else if (strcmp(argv[i], "--shot") == 0 && i + 1 < argc)
             shot = argv[++i];
         else if (strcmp(argv[i], "--") == 0) {
@@ -227,7 +231,8 @@ int main(int argc, char **argv)
             break;
     }
     if (i >= argc) {
-        fprintf(stderr, "usage: firstpaint [--settle MS] [--timeout MS] [--shot FILE.ppm] -- PROGRAM [ARGS...]\n");
+        fprintf(stderr, "usage: firstpaint [--settle MS] [--timeout MS] [--shot FILE.ppm] [--term-wait MS] "
+                        "-- PROGRAM [ARGS...]\n");
         return 1;
     }
 
@@ -300,10 +305,21 @@ int main(int argc, char **argv)
         }
     }
 
+    if (term_wait_ms > 0 && !child_gone) {
+        kill(child, SIGTERM);
+        const double deadline = now_ms() + term_wait_ms;
+        while (!child_gone && now_ms() < deadline) {
+            if (waitpid(child, NULL, WNOHANG) == child)
+                child_gone = 1;
+            else
+                usleep(10000);
+        }
+    }
     kill(-child, SIGKILL);
-    kill(child, SIGKILL);
-    if (!child_gone)
+    if (!child_gone) {
+        kill(child, SIGKILL);
         waitpid(child, NULL, 0);
+    }
     XCloseDisplay(display);
     return result;
 }

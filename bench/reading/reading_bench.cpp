@@ -28,16 +28,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include <time.h>
@@ -96,6 +99,13 @@ private:
     QtDesktop m_real;
 };
 
+// Called the moment a reading's first frame is out; does nothing. It marks that moment for a
+// profiler (callgrind --dump-before=*readingFrameOut*), so counts can stop at the frame too.
+[[gnu::noinline]] void readingFrameOut()
+{
+    asm volatile("" ::: "memory");
+}
+
 // Notes when the first frame of a given kind of window is out. Paint events reach a top-level
 // window first, then its children, and the frame is flushed to the X server in the same
 // pass; a high-priority event posted at the first paint is delivered as soon as that pass
@@ -123,6 +133,8 @@ protected:
             frameOut = Clock::now();
             cpuAtFrameMs = processCpuMs();
             done = true;
+            if constexpr (std::is_same_v<Window, frmDisplay>)
+                readingFrameOut();
             return true;
         }
         return QObject::event(event);
@@ -144,12 +156,12 @@ void waitForPaint(PaintWatch<Window> &watch, int timeoutMs = 10000)
     }
 }
 
+// Lets the event loop run (and sleep) for a while, so what a step left queued is done.
 void idle(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double median(std::vector<double> values)

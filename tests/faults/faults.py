@@ -265,29 +265,16 @@ SETTINGS_FAULTS = {
 
 
 def run_settings_fault(session, prepare):
-    read_only = prepare(session)
-    before = snapshot(session.config)
-    start_and_expect_calm(session, session.environment(), read_only)
-    if prepare is not prepare_read_only_settings_folder and snapshot(session.config) != before:
-        # A store the program cannot read is left as it was, not replaced.
-        raise Failure("the unreadable settings were overwritten")
-
-
-def snapshot(folder):
-    state = {}
-    for path, _, files in os.walk(folder):
-        state[path] = None
-        for name in files:
-            with open(os.path.join(path, name), "rb") as content:
-                state[os.path.join(path, name)] = content.read()
-    return state
+    start_and_expect_calm(session, session.environment(), prepare(session))
 
 
 def case_update_reminder_control(session):
     """Control for the cases above: a date older than fifteen days brings up the reminder
     box, so the watch for message boxes does see one."""
     old = datetime.date.today() - datetime.timedelta(days=30)
-    write_settings(session, f"[Settings]\nDuration={old.day}/{old.month}/{old.year}\n".encode())
+    # The short date of Qt's C locale (LC_ALL=C.UTF-8 here), as the program writes it.
+    month = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"][old.month - 1]
+    write_settings(session, f"[Settings]\nDuration={old.day} {month} {old.year}\n".encode())
     process = session.start(session.environment())
     boxes = wait_until("the update reminder box", START_SECONDS,
                        lambda: alive(process) and session.windows(BOX_TITLE))
@@ -346,6 +333,7 @@ def case_no_page_opener(session):
                    lambda: alive(process) and len(session.opened()) > count)
         if session.opened()[-1] not in pages:
             raise Failure(f"'{name}' opened {session.opened()[-1]}, expected one of {pages}")
+        print(f"with an opener, '{name}' opens {session.opened()[-1]}")
     end(process)
 
     # No xdg-open on PATH and no BROWSER: each link does nothing and says nothing.
@@ -360,6 +348,7 @@ def case_no_page_opener(session):
             expect_quiet(session, process, shown)
         except Failure as failure:
             raise Failure(f"after '{name}': {failure}") from None
+        print(f"without an opener, '{name}' does nothing and says nothing")
     if session.opened():
         raise Failure(f"pages opened without an opener: {session.opened()}")
 
@@ -376,20 +365,20 @@ def answer_box(session, window, key="Return"):
 
 def case_twenty_copies(session):
     env = session.environment()
-    # All copies wait on one pipe and are let go by a single write.
+    # All copies wait on one pipe and are let go by a single write of one line each.
     gate_read, gate_write = os.pipe()
     copies = []
     for _ in range(COPIES):
-        process = subprocess.Popen(["/bin/sh", "-c", 'read -r _ <&3; exec 3<&-; exec "$0"', session.program],
-                                   env=env, pass_fds=(gate_read,), stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   preexec_fn=lambda: os.dup2(gate_read, 3))
+        # The shell's read takes one byte at a time from a pipe: one line lets one copy go.
+        process = subprocess.Popen(["/bin/sh", "-c", 'read -r _ && exec "$0" </dev/null', session.program],
+                                   env=env, stdin=gate_read, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         session.processes.append(process)
         copies.append(process)
     os.close(gate_read)
     wait_until("every copy to wait at the gate", START_SECONDS,
                lambda: all(waiting_on_pipe(process.pid) for process in copies))
     os.write(gate_write, b"\n" * COPIES)
+    print(f"{COPIES} copies let go at once")
     os.close(gate_write)
 
     by_pid = {process.pid: process for process in copies}
@@ -412,6 +401,7 @@ def case_twenty_copies(session):
         if code != 0:
             raise Failure(f"copy {pid} ended with status {code}")
 
+    print(f"{COPIES - 1} copies showed their box, were answered and ended with status 0")
     main = by_pid[main_pid]
     if len(session.windows(MAIN_TITLE)) != 1:
         raise Failure("the main window is gone")

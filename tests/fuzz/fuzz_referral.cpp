@@ -60,14 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString address = BuildReferralAddress(request);
     const QUrl url(address, QUrl::StrictMode);
     FUZZ_CHECK(url.isValid(), "invalid address %s: %s", qPrintable(address), qPrintable(url.errorString()));
-    FUZZ_CHECK(url.toString(QUrl::FullyEncoded) == address, "address %s changes when parsed",
-               qPrintable(address));
+    FUZZ_CHECK(url.toString(QUrl::FullyEncoded) == address, "address %s changes when parsed", qPrintable(address));
     const QUrl site(QString::fromLatin1(Site::kMainHost));
     FUZZ_CHECK(url.scheme() == site.scheme() && url.host() == site.host(), "address %s leaves the site",
                qPrintable(address));
 
-    const QString expected[] = {request.senderName, request.senderEmail, request.message, request.friendName,
-                                request.friendEmail, Site::productPage()};
+    const QString expected[] = {request.senderName, request.senderEmail, request.message,
+                                request.friendName, request.friendEmail, Site::productPage()};
     const QUrlQuery query(url);
     const auto encodedItems = query.queryItems(QUrl::FullyEncoded);
     const auto decodedItems = query.queryItems(QUrl::FullyDecoded);
@@ -85,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // so only text without them reads back unchanged through QUrlQuery.
         if (!hasNoncharacter(expected[i])) {
             FUZZ_CHECK(decodedItems.at(i).second == expected[i], "%s decodes to \"%s\", entered \"%s\"",
-                       qPrintable(key), shown(decodedItems.at(i).second).constData(),
-                       shown(expected[i]).constData());
+                       qPrintable(key), shown(decodedItems.at(i).second).constData(), shown(expected[i]).constData());
         }
     }
     return 0;

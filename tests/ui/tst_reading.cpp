@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -216,7 +217,8 @@ void TestReading::readingForEverySign()
     QVERIFY(display);
     QVERIFY(display->isVisible());
     QVERIFY(!main.isVisible());
-    QVERIFY(Forms::closingScreen());
+    // The closing screen is loaded once the reading is on screen, and stays hidden.
+    QTRY_VERIFY(Forms::closingScreen());
     QVERIFY(!Forms::closingScreen()->isVisible());
     QVERIFY(fixture->desktop->messages.isEmpty());
 
@@ -401,7 +403,9 @@ void TestReading::leavingShowsTheClosingScreen()
 
     frmMain &main = startMain();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QWidget *window = &main;
+    // Unloaded windows are deleted once control is back in the event loop.
+    QPointer<QWidget> mainWindow = &main;
+    QPointer<QWidget> window = &main;
     if (fromReading) {
         enter(main, u"A"_s, u"B"_s, 1, 1, 1990);
         main.cmdNext_Click();
@@ -417,10 +421,10 @@ void TestReading::leavingShowsTheClosingScreen()
     // An access key presses its button after a short animation.
     QTRY_VERIFY(Forms::closingScreen());
     QVERIFY(Forms::closingScreen()->isVisible());
-    QVERIFY(!window->isVisible());
+    QVERIFY(!window || !window->isVisible());
     QVERIFY(!Forms::display());
     QCOMPARE(Forms::main() != nullptr, fromReading); // the main window stays loaded, hidden
-    QVERIFY(!main.isVisible());
+    QVERIFY(!mainWindow || !mainWindow->isVisible());
     QVERIFY(fixture->desktop->endedWith.isEmpty());
 }
 
