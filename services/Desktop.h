@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VuzoVersion.h"
+
 #include <QDate>
 #include <QString>
 
@@ -55,6 +57,6 @@ public:
 };
 
 namespace AppText {
-inline constexpr char kTitle[] = "Tesra Vuzo Vudavadev";
-inline constexpr char kCaption[] = "Tesra Vuzo Vudavadev v1.15";
+inline constexpr const char *kTitle = VuzoVersion::kDisplayName;
+inline constexpr const char *kCaption = VuzoVersion::kCaption;
 } // namespace AppText

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace Site {
 namespace {
 QString onMain(QLatin1StringView path) { return QString::fromLatin1(kMainHost) + path; }
-QString onHelp(QLatin1StringView path) { return QString::fromLatin1(kHelpHost) + path; }
+QString onHelp(QLatin1StringView path) { return u"https://help."_s + QLatin1StringView(kDomain) + path; }
 } // namespace
 QString homePage() { return QString::fromLatin1(kMainHost); }
 QString helpPage() { return onMain("/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_L1); }

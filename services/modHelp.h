@@ -1,12 +1,19 @@
 #pragma once
 
+#include "VuzoVersion.h"
+
 #include <QString>
+
+#include <string_view>
 
 // The maker's web pages. Every address is defined once, here.
 namespace Site {
-inline constexpr char kMainHost[] = "https://www.lunevia-softwares.example";
-inline constexpr char kHelpHost[] = "https://help.lunevia-softwares.example";
-inline constexpr char kSiteName[] = "www.lunevia-softwares.example";
+// The main site comes from the build, which gives the same address to the packaging; the
+// help site is its sibling host under the same domain.
+inline constexpr const char *kMainHost = VuzoVersion::kMakerSite;
+static_assert(std::string_view(VuzoVersion::kMakerSite).starts_with("https://www."));
+inline constexpr const char *kSiteName = kMainHost + std::string_view("https://").size();
+inline constexpr const char *kDomain = kSiteName + std::string_view("www.").size();
 QString homePage();
 QString helpPage();
 QString downloadPage();

@@ -77,9 +77,12 @@ class Session:
         return path
 
     def start_xvfb(self):
+        # -noreset: the server would otherwise reset whenever its last client (often a
+        # short xdotool query) leaves, refusing a program that connects at that moment.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -174,13 +177,18 @@ class Session:
 
 
 def end(process):
-    if process.poll() is None:
-        os.kill(process.pid, signal.SIGTERM)
+    """Ends one process we started, by its PID."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        if process.poll() is not None:
+            return
+        try:
+            os.kill(process.pid, sig)
+        except ProcessLookupError:
+            pass
         try:
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
-            os.kill(process.pid, signal.SIGKILL)
-            process.wait(timeout=5)
+            continue
 
 
 def alive(process):
@@ -368,10 +376,11 @@ def case_twenty_copies(session):
     # All copies wait on one pipe and are let go by a single write of one line each.
     gate_read, gate_write = os.pipe()
     copies = []
-    for _ in range(COPIES):
+    for number in range(COPIES):
         # The shell's read takes one byte at a time from a pipe: one line lets one copy go.
-        process = subprocess.Popen(["/bin/sh", "-c", 'read -r _ && exec "$0" </dev/null', session.program],
-                                   env=env, stdin=gate_read, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(session.root, f"program-{number}.log"), "w") as log:
+            process = subprocess.Popen(["/bin/sh", "-c", 'read -r _ && exec "$0" </dev/null', session.program],
+                                       env=env, stdin=gate_read, stdout=log, stderr=subprocess.STDOUT)
         session.processes.append(process)
         copies.append(process)
     os.close(gate_read)
@@ -383,8 +392,18 @@ def case_twenty_copies(session):
 
     by_pid = {process.pid: process for process in copies}
     seconds = START_SECONDS * 3
-    wait_until(f"one main window and {COPIES - 1} message boxes", seconds,
-               lambda: len(session.windows(MAIN_TITLE)) == 1 and len(session.windows(BOX_TITLE)) == COPIES - 1)
+    seen = {}
+
+    def all_shown():
+        seen["main windows"] = len(session.windows(MAIN_TITLE))
+        seen["boxes"] = len(session.windows(BOX_TITLE))
+        seen["copies ended (status)"] = [process.returncode for process in copies if process.poll() is not None]
+        return seen["main windows"] == 1 and seen["boxes"] == COPIES - 1
+
+    try:
+        wait_until(f"one main window and {COPIES - 1} message boxes", seconds, all_shown)
+    except Failure as failure:
+        raise Failure(f"{failure}; last seen: {seen}") from None
     main_windows = session.windows(MAIN_TITLE)
     main_pid = session.window_pid(main_windows[0])
     boxes = session.windows(BOX_TITLE)

@@ -49,7 +49,9 @@ frmAbout *visibleAboutWindow()
 Showing showModal(QWidget *owner, const std::function<void(frmAbout *)> &act)
 {
     Showing showing;
-    QTimer::singleShot(0, owner, [&] {
+    // Calls still pending when the function returns are dropped with their context.
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         showing.about = visibleAboutWindow();
         if (!showing.about)
             return;
@@ -57,7 +59,7 @@ Showing showModal(QWidget *owner, const std::function<void(frmAbout *)> &act)
         showing.parent = showing.about->parentWidget();
         showing.registered = LoadedForms::contains(showing.about);
         act(showing.about);
-        QTimer::singleShot(0, owner, [&] {
+        QTimer::singleShot(0, &context, [&] {
             if (showing.about && showing.about->isVisible()) {
                 showing.leftOpen = true;
                 showing.about->done(QDialog::Rejected);
