@@ -5,9 +5,9 @@ namespace vuzo {
 // What the name boxes do with a typed character code.
 struct NameKeyDecision {
     enum class Action {
-        Insert,  // insert `character` (letters, always as a capital)
-        PassOn,  // backspace, carriage return and space keep their normal job
-        Refuse,  // "Please Enter Only Alphabet", nothing inserted
+        Insert, // insert `character` (letters, always as a capital)
+        PassOn, // backspace, carriage return and space keep their normal job
+        Refuse, // "Please Enter Only Alphabet", nothing inserted
     };
     Action action = Action::Refuse;
     char character = 0;

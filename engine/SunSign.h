@@ -24,11 +24,13 @@ enum class SunSign {
 inline constexpr std::size_t kSignCount = 12;
 
 inline constexpr std::array<SunSign, kSignCount> kAllSigns{
-    SunSign::Aries,   SunSign::Taurus,    SunSign::Gemini,   SunSign::Cancer,
-    SunSign::Leo,     SunSign::Virgo,     SunSign::Libra,    SunSign::Scorpio,
-    SunSign::Sagittarius, SunSign::Capricorn, SunSign::Aquarius, SunSign::Pisces,
+    SunSign::Aries, SunSign::Taurus,  SunSign::Gemini,      SunSign::Cancer,    SunSign::Leo,      SunSign::Virgo,
+    SunSign::Libra, SunSign::Scorpio, SunSign::Sagittarius, SunSign::Capricorn, SunSign::Aquarius, SunSign::Pisces,
 };
 
-constexpr std::size_t ordinal(SunSign sign) { return static_cast<std::size_t>(sign); }
+constexpr std::size_t ordinal(SunSign sign)
+{
+    return static_cast<std::size_t>(sign);
+}
 
 } // namespace vuzo

@@ -1,5 +1,6 @@
 #include "QtDesktop.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>

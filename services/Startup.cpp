@@ -19,7 +19,7 @@ short intCoBrandRandomNumber = 0;
 namespace {
 
 // Start-up goes on whatever happens inside one of its steps.
-template <typename Step>
+template<typename Step>
 void attempt(Step step) noexcept
 {
     try {

@@ -9,17 +9,47 @@ using namespace Qt::StringLiterals;
 
 namespace Site {
 namespace {
-QString onMain(QLatin1StringView path) { return QString::fromLatin1(kMainHost) + path; }
-QString onHelp(QLatin1StringView path) { return u"https://help."_s + QLatin1StringView(kDomain) + path; }
+QString onMain(QLatin1StringView path)
+{
+    return QString::fromLatin1(kMainHost) + path;
+}
+QString onHelp(QLatin1StringView path)
+{
+    return u"https://help."_s + QLatin1StringView(kDomain) + path;
+}
 } // namespace
-QString homePage() { return QString::fromLatin1(kMainHost); }
-QString helpPage() { return onMain("/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_L1); }
-QString downloadPage() { return onMain("/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"_L1); }
-QString coBrandPage() { return onHelp("/co-brand.html"_L1); }
-QString fullBrandPage() { return onHelp("/fully-branded.html"_L1); }
-QString donatePage() { return onHelp("/donate.html"_L1); }
-QString softwarePage() { return onMain("/softwares"_L1); }
-QString productPage() { return onMain("/tesra-free-love-vudavadev/"_L1); }
+QString homePage()
+{
+    return QString::fromLatin1(kMainHost);
+}
+QString helpPage()
+{
+    return onMain("/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_L1);
+}
+QString downloadPage()
+{
+    return onMain("/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"_L1);
+}
+QString coBrandPage()
+{
+    return onHelp("/co-brand.html"_L1);
+}
+QString fullBrandPage()
+{
+    return onHelp("/fully-branded.html"_L1);
+}
+QString donatePage()
+{
+    return onHelp("/donate.html"_L1);
+}
+QString softwarePage()
+{
+    return onMain("/softwares"_L1);
+}
+QString productPage()
+{
+    return onMain("/tesra-free-love-vudavadev/"_L1);
+}
 } // namespace Site
 
 void OpenLink(const QString &address)
@@ -27,13 +57,34 @@ void OpenLink(const QString &address)
     Desktop::instance().openUrl(address);
 }
 
-void OpenHomePage() { OpenLink(Site::homePage()); }
-void OpenHelpPage() { OpenLink(Site::helpPage()); }
-void OpenDownloadPage() { OpenLink(Site::downloadPage()); }
-void OpenCoBrandPage() { OpenLink(Site::coBrandPage()); }
-void OpenFullBrandPage() { OpenLink(Site::fullBrandPage()); }
-void OpenDonatePage() { OpenLink(Site::donatePage()); }
-void OpenSoftwarePage() { OpenLink(Site::softwarePage()); }
+void OpenHomePage()
+{
+    OpenLink(Site::homePage());
+}
+void OpenHelpPage()
+{
+    OpenLink(Site::helpPage());
+}
+void OpenDownloadPage()
+{
+    OpenLink(Site::downloadPage());
+}
+void OpenCoBrandPage()
+{
+    OpenLink(Site::coBrandPage());
+}
+void OpenFullBrandPage()
+{
+    OpenLink(Site::fullBrandPage());
+}
+void OpenDonatePage()
+{
+    OpenLink(Site::donatePage());
+}
+void OpenSoftwarePage()
+{
+    OpenLink(Site::softwarePage());
+}
 
 namespace {
 
@@ -88,8 +139,7 @@ void ShowUpdateReminder()
         return;
 
     const Desktop::Answer answer = desktop.showMessage(
-        nullptr,
-        u"There maybe an update to this software available\rDo you want to check for an update?"_s,
+        nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     if (!desktop.writeSetting(kSection, kDurationKey, QLocale().toString(today, format)))
         return;

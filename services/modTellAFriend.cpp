@@ -70,8 +70,8 @@ void SendReferral()
     for (const ReferralField &field : kFields) {
         const QString value = TrimSpaces(request.*field.value);
         if (value.isEmpty() || value == QLatin1StringView(field.placeholder)) {
-            Desktop::instance().showMessage(nullptr, QString::fromLatin1(field.missingMessage),
-                                            Desktop::Icon::Critical, Desktop::Buttons::Ok);
+            Desktop::instance().showMessage(nullptr, QString::fromLatin1(field.missingMessage), Desktop::Icon::Critical,
+                                            Desktop::Buttons::Ok);
             return;
         }
     }

@@ -14,7 +14,7 @@ QPointer<frmDisplay> displayWindow;
 QPointer<frmClosingScreen> closingWindow;
 
 // A window is loaded from its creation until its unload starts; its deletion follows later.
-template <typename Form>
+template<typename Form>
 Form *loaded(const QPointer<Form> &form)
 {
     return form && LoadedForms::contains(form.data()) ? form.data() : nullptr;

@@ -8,10 +8,10 @@ class frmClosingScreen;
 // gone once unloaded.
 namespace Forms {
 
-frmMain *main();          // the loaded main window, or null
+frmMain *main(); // the loaded main window, or null
 frmMain &loadMain();
 
-frmDisplay *display();    // the loaded reading window, or null
+frmDisplay *display(); // the loaded reading window, or null
 frmDisplay &loadDisplay();
 
 frmClosingScreen *closingScreen(); // the loaded closing screen, or null

@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-LoadedForm::LoadedForm(QWidget *window)
-    : m_window(window)
+LoadedForm::LoadedForm(QWidget *window) : m_window(window)
 {
     LoadedForms::add(this);
 }

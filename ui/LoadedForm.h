@@ -16,7 +16,7 @@ protected:
     explicit LoadedForm(QWidget *window);
     ~LoadedForm();
 
-    virtual void Form_Unload() {}
+    virtual void Form_Unload() { }
     // Takes the window off screen; a modal window ends its loop instead.
     virtual void dismiss();
 

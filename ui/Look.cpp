@@ -58,8 +58,8 @@ void setAppIcon(QWidget *window)
 
 QString bannerCaption()
 {
-    return u"The Most Popular Mystic Discussion Board. The Best Astrology Resource Online. Visit "_s
-        + QLatin1StringView(Site::kSiteName) + u" Now"_s;
+    return u"The Most Popular Mystic Discussion Board. The Best Astrology Resource Online. Visit "_s +
+           QLatin1StringView(Site::kSiteName) + u" Now"_s;
 }
 
 } // namespace Look

@@ -17,22 +17,21 @@ namespace {
 class LoadClosingScreenAfterPaint : public QObject
 {
 public:
-    explicit LoadClosingScreenAfterPaint(QWidget *display)
-        : QObject(display)
-    {
-        display->installEventFilter(this);
-    }
+    explicit LoadClosingScreenAfterPaint(QWidget *display) : QObject(display) { display->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                if (!Forms::closingScreen())
-                    Forms::hideClosingScreen();
-                deleteLater();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!Forms::closingScreen())
+                        Forms::hideClosingScreen();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -21,9 +21,8 @@ void prepare(QWidget *window, QWidget *client, QSize clientSize)
 {
     window->setWindowTitle(QString::fromLatin1(AppText::kCaption));
     Look::setAppIcon(window);
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | (window->windowFlags() & Qt::WindowStaysOnTopHint));
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | (window->windowFlags() & Qt::WindowStaysOnTopHint));
     client->setFixedSize(clientSize);
     if (window != client && window->layout()) {
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -43,7 +42,7 @@ void connectSiteLinks(QWidget *window)
         const char *name;
         void (*open)();
     } links[] = {
-        {"mnuOnline", &OpenHelpPage},     {"mnuVisit", &OpenHomePage},       {"mnuUpdate", &OpenDownloadPage},
+        {"mnuOnline", &OpenHelpPage},     {"mnuVisit", &OpenHomePage},          {"mnuUpdate", &OpenDownloadPage},
         {"mnuDonate", &OpenDonatePage},   {"mnumakemoney", &OpenFullBrandPage}, {"Label61", &OpenHomePage},
         {"lblCobrand", &OpenCoBrandPage}, {"lblFullBrand", &OpenFullBrandPage},
     };

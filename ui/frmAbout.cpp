@@ -11,10 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-frmAbout::frmAbout(QWidget *owner)
-    : QDialog(owner)
-    , LoadedForm(this)
-    , ui(std::make_unique<Ui::frmAbout>())
+frmAbout::frmAbout(QWidget *owner) : QDialog(owner), LoadedForm(this), ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
     Window::prepare(this, this, QSize(455, 258));

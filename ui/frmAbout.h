@@ -22,7 +22,6 @@ public:
     // Loads a fresh About window, shows it modally over its owner and unloads it once closed.
     static void showModal(QWidget *owner);
 
-
 private:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

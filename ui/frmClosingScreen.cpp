@@ -71,17 +71,15 @@ void shrinkToFit(QWidget *widget, const QString &text, QSize room, int flags)
 void shrinkButtonToFit(QPushButton *button)
 {
     const QStyle *style = button->style();
-    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                             + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
     shrinkToFit(button, button->text(), button->size() - QSize(padding, 0), Qt::TextSingleLine);
 }
 
 } // namespace
 
 frmClosingScreen::frmClosingScreen(Load load)
-    : QWidget(nullptr)
-    , LoadedForm(this)
-    , ui(std::make_unique<Ui::frmClosingScreen>())
+    : QWidget(nullptr), LoadedForm(this), ui(std::make_unique<Ui::frmClosingScreen>())
 {
     ui->setupUi(this);
     Window::prepare(this, this, QSize(741, 315));
@@ -98,15 +96,15 @@ frmClosingScreen::frmClosingScreen(Load load)
     const QLatin1StringView site(Site::kSiteName);
     ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
     shrinkButtonToFit(ui->Check1);
-    ui->Label3->setText(QLatin1StringView(kPromotionFirst) + QString(kParagraphGap, u' ')
-                        + QLatin1StringView(kPromotionSecond));
+    ui->Label3->setText(QLatin1StringView(kPromotionFirst) + QString(kParagraphGap, u' ') +
+                        QLatin1StringView(kPromotionSecond));
     shrinkToFit(ui->Label3, ui->Label3->text(), ui->Label3->size(), Qt::TextWordWrap);
     shrinkToFit(ui->lblGoToHome, ui->lblGoToHome->text(), ui->lblGoToHome->size(), Qt::TextSingleLine);
     ui->Label1->adjustSize();
     ui->lblGoToHome->adjustSize();
 
-    for (QWidget *box : std::initializer_list<QWidget *>{ui->txtName, ui->txtEmail, ui->txtMessage,
-                                                         ui->txtFriendName, ui->txtFriendEmail})
+    for (QWidget *box : std::initializer_list<QWidget *>{ui->txtName, ui->txtEmail, ui->txtMessage, ui->txtFriendName,
+                                                         ui->txtFriendEmail})
         box->installEventFilter(this);
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmClosingScreen::cmdSubmit_Click);
@@ -124,8 +122,7 @@ QString frmClosingScreen::appealMessage(int index)
     static const std::array<QStringList, kAppealCount> pieces{{
         {u"Lunevia Softwares, such as this can be created and maintained only with your support. "
          u"The best way to support "_s,
-         u" is to visit "_s,
-         u" regularly and take part in the discussions and other activities on the board."_s},
+         u" is to visit "_s, u" regularly and take part in the discussions and other activities on the board."_s},
         {u"Visit "_s, u" regularly. Support "_s,
          u" by taking part in the discussions and other activities. These softwares cannot be supported "
          u"and maintained, without you regularly visiting "_s,
@@ -232,9 +229,7 @@ void frmClosingScreen::cmdSubmit_Click()
     const auto refuse = [this](const QString &text) {
         Desktop::instance().showMessage(this, text, Desktop::Icon::Critical, Desktop::Buttons::Ok);
     };
-    const auto proper = [](const QString &address) {
-        return address.contains(u'@') && address.contains(u'.');
-    };
+    const auto proper = [](const QString &address) { return address.contains(u'@') && address.contains(u'.'); };
     if (request.senderEmail == request.friendEmail) {
         refuse(u"Please Enter Distinct Email Addresses"_s);
         return;

@@ -32,10 +32,7 @@ void setValue(QLabel *label, std::string_view value)
 
 } // namespace
 
-frmDisplay::frmDisplay(QWidget *parent)
-    : QMainWindow(parent)
-    , LoadedForm(this)
-    , ui(std::make_unique<Ui::frmDisplay>())
+frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmDisplay>())
 {
     ui->setupUi(this);
     menuBar()->setPalette(QApplication::palette());
@@ -55,8 +52,8 @@ frmDisplay::frmDisplay(QWidget *parent)
         tabs.setColor(QPalette::WindowText, Look::kDarkGreen);
         ui->SSTab1->tabBar()->setPalette(tabs);
     }
-    for (QLabel *value : {ui->lblSunSignElement, ui->lblSunSignBirthStone, ui->lblSunSignNumber,
-                          ui->lblSunSignDay, ui->lblSunSignCompatibility})
+    for (QLabel *value : {ui->lblSunSignElement, ui->lblSunSignBirthStone, ui->lblSunSignNumber, ui->lblSunSignDay,
+                          ui->lblSunSignCompatibility})
         Look::ink(value, Look::kMaroon);
     Look::ink(ui->lblSunSign, Look::kMagenta);
     for (QPlainTextEdit *box : {ui->txtSunSignPositiveTraits, ui->txtSunSignNegativeTraits, ui->txtVuzoProfile}) {
@@ -66,10 +63,9 @@ frmDisplay::frmDisplay(QWidget *parent)
         box->viewport()->setMouseTracking(true);
         box->viewport()->installEventFilter(this);
     }
-    for (QLabel *label : {ui->Label15, ui->Label11, ui->Label27, ui->Label23, ui->Label21, ui->Label17,
-                          ui->Label13, ui->Label10, ui->Label1, ui->lblSunSign, ui->lblSunSignElement,
-                          ui->lblSunSignBirthStone, ui->lblSunSignNumber, ui->lblSunSignDay,
-                          ui->lblSunSignCompatibility})
+    for (QLabel *label : {ui->Label15, ui->Label11, ui->Label27, ui->Label23, ui->Label21, ui->Label17, ui->Label13,
+                          ui->Label10, ui->Label1, ui->lblSunSign, ui->lblSunSignElement, ui->lblSunSignBirthStone,
+                          ui->lblSunSignNumber, ui->lblSunSignDay, ui->lblSunSignCompatibility})
         label->adjustSize();
     ui->picSunSign->setPixmap(QPixmap(u":/signs/aquarius.jpg"_s));
     // Each page shows its content where it would stand under a strip of the classic height;

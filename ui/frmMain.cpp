@@ -11,21 +11,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::array<const char *, vuzo::kSignCount> kPictureKeys{
-    "aries.jpg", "taurus.jpg", "gemini.jpg", "cancer.jpg", "leo.jpg", "virgo.jpg",
+    "aries.jpg", "taurus.jpg",  "gemini.jpg",      "cancer.jpg",    "leo.jpg",      "virgo.jpg",
     "libra.jpg", "scorpio.jpg", "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg",
 };
 
 constexpr std::array<const char *, 12> kMonthNames{
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
 };
 
 // The character a key would type, as the name boxes judge it, or -1 for a key that types
@@ -78,10 +78,7 @@ QPixmap SunSignPictureList::picture(int position) const
     return QPixmap(m_keys[static_cast<std::size_t>(position - 1)]);
 }
 
-frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent)
-    , LoadedForm(this)
-    , ui(std::make_unique<Ui::frmMain>())
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
     menuBar()->setPalette(QApplication::palette());
@@ -169,8 +166,8 @@ bool frmMain::nameBoxKeyPress(QLineEdit *box, QKeyEvent *event)
     case vuzo::NameKeyDecision::Action::PassOn:
         return false;
     case vuzo::NameKeyDecision::Action::Refuse:
-        Desktop::instance().showMessage(this, QLatin1StringView(vuzo::kOnlyAlphabetMessage),
-                                        Desktop::Icon::Information, Desktop::Buttons::Ok);
+        Desktop::instance().showMessage(this, QLatin1StringView(vuzo::kOnlyAlphabetMessage), Desktop::Icon::Information,
+                                        Desktop::Buttons::Ok);
         return true;
     }
     return true;

@@ -123,8 +123,8 @@ static void save_ppm(Display *display, Window window, const char *path)
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
         return;
-    XImage *image = XGetImage(display, window, 0, 0, (unsigned)attributes.width,
-                              (unsigned)attributes.height, AllPlanes, ZPixmap);
+    XImage *image =
+        XGetImage(display, window, 0, 0, (unsigned)attributes.width, (unsigned)attributes.height, AllPlanes, ZPixmap);
     if (!image)
         return;
     FILE *file = fopen(path, "wb");
@@ -145,9 +145,8 @@ static void save_ppm(Display *display, Window window, const char *path)
 }
 
 /* Drains X events for up to `wait_ms`; returns early once `stop` is set. */
-static void pump(Display *display, int damage_event, double deadline, int *stop, pid_t child,
-                 Window *painted, double *paint_at, double *map_at, double *cpu_at_paint,
-                 int *child_gone)
+static void pump(Display *display, int damage_event, double deadline, int *stop, pid_t child, Window *painted,
+                 double *paint_at, double *map_at, double *cpu_at_paint, int *child_gone)
 {
     const int fd = ConnectionNumber(display);
     for (;;) {
@@ -157,8 +156,8 @@ static void pump(Display *display, int damage_event, double deadline, int *stop,
             const double at = now_ms();
             if (event.type == CreateNotify) {
                 const XCreateWindowEvent *created = &event.xcreatewindow;
-                if (created->parent == DefaultRootWindow(display) && window_count < MAX_WINDOWS
-                    && !find(created->window)) {
+                if (created->parent == DefaultRootWindow(display) && window_count < MAX_WINDOWS &&
+                    !find(created->window)) {
                     struct watched *w = &windows[window_count++];
                     w->window = created->window;
                     w->mapped = 0;
@@ -269,21 +268,21 @@ int main(int argc, char **argv)
     Window painted = None;
     double paint_at = -1, map_at = -1, cpu_at_paint = -1;
     int stop = 0, child_gone = 0;
-    pump(display, damage_event, start + timeout_ms, &stop, child, &painted, &paint_at, &map_at,
-         &cpu_at_paint, &child_gone);
+    pump(display, damage_event, start + timeout_ms, &stop, child, &painted, &paint_at, &map_at, &cpu_at_paint,
+         &child_gone);
 
     int result = 0;
     if (painted == None) {
-        fprintf(stderr, "firstpaint: %s\n", child_gone ? "the program ended before it painted"
-                                                       : "no window painted in time");
+        fprintf(stderr, "firstpaint: %s\n",
+                child_gone ? "the program ended before it painted" : "no window painted in time");
         result = 2;
     } else {
         /* Let the program finish what it does after its first frame, then read its peak. */
         int never = 0;
         Window unused = None;
         double unused_at = -1, unused_map = -1, unused_cpu = -1;
-        pump(display, damage_event, now_ms() + settle_ms, &never, child, &unused, &unused_at,
-             &unused_map, &unused_cpu, &child_gone);
+        pump(display, damage_event, now_ms() + settle_ms, &never, child, &unused, &unused_at, &unused_map, &unused_cpu,
+             &child_gone);
         const long hwm = status_field(child, "VmHWM");
         const long rss = status_field(child, "VmRSS");
         if (child_gone || hwm < 0) {
@@ -300,8 +299,7 @@ int main(int argc, char **argv)
             if (shot)
                 save_ppm(display, painted, shot);
             printf("first_paint_ms=%.3f map_ms=%.3f cpu_ms=%.3f vmhwm_kb=%ld vmrss_kb=%ld window=0x%lx size=%dx%d\n",
-                   paint_at - start, map_at - start, cpu_at_paint, hwm, rss, (unsigned long)painted,
-                   width, height);
+                   paint_at - start, map_at - start, cpu_at_paint, hwm, rss, (unsigned long)painted, width, height);
         }
     }
 

@@ -81,7 +81,7 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         fail("the program asked a question");
     }
-    void openUrl(const QString &) override {}
+    void openUrl(const QString &) override { }
     bool clipboardHoldsOwnData() override { return m_real.clipboardHoldsOwnData(); }
     void clearOwnClipboardData() override { m_real.clearOwnClipboardData(); }
     bool readSetting(const QString &s, const QString &k, QString *v) override { return m_real.readSetting(s, k, v); }
@@ -110,7 +110,7 @@ private:
 // window first, then its children, and the frame is flushed to the X server in the same
 // pass; a high-priority event posted at the first paint is delivered as soon as that pass
 // is over, before anything else the pass left queued, and that is the moment taken.
-template <typename Window>
+template<typename Window>
 class PaintWatch : public QObject
 {
 public:
@@ -144,7 +144,7 @@ private:
     bool m_painted = false;
 };
 
-template <typename Window>
+template<typename Window>
 void waitForPaint(PaintWatch<Window> &watch, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
@@ -244,8 +244,8 @@ double timeMoves(QWidget *viewport, int count, bool refillOwn, int *clearedAll)
         if (refillOwn)
             clipboard->setText(u"Aquarius: friendly, humanitarian, honest."_s);
         const QPointF local = points[i % 4];
-        QMouseEvent move(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         const Clock::time_point start = Clock::now();
         QApplication::sendEvent(viewport, &move);
         const Clock::time_point end = Clock::now();

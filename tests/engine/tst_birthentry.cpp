@@ -54,10 +54,12 @@ void TestBirthEntry::checks_data()
 
     QTest::newRow("accepted") << QByteArray("MARY") << QByteArray("SMITH") << 21 << 7 << 1985 << 0 << ok << F::None;
     QTest::newRow("both names empty: first name only")
-        << QByteArray() << QByteArray() << 1 << 1 << 1900 << 1 << QStringLiteral("Please Enter Your First Name") << F::FirstName;
+        << QByteArray() << QByteArray() << 1 << 1 << 1900 << 1 << QStringLiteral("Please Enter Your First Name")
+        << F::FirstName;
     QTest::newRow("last name empty") << QByteArray("MARY") << QByteArray() << 1 << 1 << 1900 << 2
                                      << QStringLiteral("Please Enter Your Last Name") << F::LastName;
-    QTest::newRow("names of blanks pass") << QByteArray(" ") << QByteArray("  ") << 1 << 1 << 1900 << 0 << ok << F::None;
+    QTest::newRow("names of blanks pass")
+        << QByteArray(" ") << QByteArray("  ") << 1 << 1 << 1900 << 0 << ok << F::None;
     QTest::newRow("name check before date check") << QByteArray("MARY") << QByteArray() << 31 << 4 << 1990 << 2
                                                   << QStringLiteral("Please Enter Your Last Name") << F::LastName;
     QTest::newRow("29 Feb 1996") << QByteArray("A") << QByteArray("B") << 29 << 2 << 1996 << 0 << ok << F::None;
@@ -66,11 +68,14 @@ void TestBirthEntry::checks_data()
     QTest::newRow("29 Feb 1999") << QByteArray("A") << QByteArray("B") << 29 << 2 << 1999 << 6 << leapDay << F::None;
     QTest::newRow("28 Feb 1999") << QByteArray("A") << QByteArray("B") << 28 << 2 << 1999 << 0 << ok << F::None;
     QTest::newRow("30 Feb 2000") << QByteArray("A") << QByteArray("B") << 30 << 2 << 2000 << 6 << leapDay << F::None;
-    QTest::newRow("31 Feb 2000: February's own message") << QByteArray("A") << QByteArray("B") << 31 << 2 << 2000 << 6 << leapDay << F::None;
+    QTest::newRow("31 Feb 2000: February's own message")
+        << QByteArray("A") << QByteArray("B") << 31 << 2 << 2000 << 6 << leapDay << F::None;
     QTest::newRow("31 April") << QByteArray("A") << QByteArray("B") << 31 << 4 << 1990 << 7 << shortMonth << F::None;
     QTest::newRow("31 June") << QByteArray("A") << QByteArray("B") << 31 << 6 << 1990 << 7 << shortMonth << F::None;
-    QTest::newRow("31 September") << QByteArray("A") << QByteArray("B") << 31 << 9 << 1990 << 7 << shortMonth << F::None;
-    QTest::newRow("31 November") << QByteArray("A") << QByteArray("B") << 31 << 11 << 1990 << 7 << shortMonth << F::None;
+    QTest::newRow("31 September") << QByteArray("A") << QByteArray("B") << 31 << 9 << 1990 << 7 << shortMonth
+                                  << F::None;
+    QTest::newRow("31 November") << QByteArray("A") << QByteArray("B") << 31 << 11 << 1990 << 7 << shortMonth
+                                 << F::None;
     QTest::newRow("30 April") << QByteArray("A") << QByteArray("B") << 30 << 4 << 1990 << 0 << ok << F::None;
     QTest::newRow("31 May") << QByteArray("A") << QByteArray("B") << 31 << 5 << 1990 << 0 << ok << F::None;
     QTest::newRow("31 December 2050") << QByteArray("A") << QByteArray("B") << 31 << 12 << 2050 << 0 << ok << F::None;
@@ -87,7 +92,8 @@ void TestBirthEntry::checks()
     QFETCH(QString, message);
     QFETCH(vuzo::EntryField, focus);
 
-    const vuzo::EntryVerdict verdict = vuzo::CheckBirthEntry(entry(first.constData(), last.constData(), day, month, year));
+    const vuzo::EntryVerdict verdict =
+        vuzo::CheckBirthEntry(entry(first.constData(), last.constData(), day, month, year));
     QCOMPARE(verdict.failedCheck, failedCheck);
     QCOMPARE(verdict.accepted(), failedCheck == 0);
     QCOMPARE(QString::fromUtf8(verdict.message.data(), qsizetype(verdict.message.size())), message);
@@ -103,19 +109,22 @@ void TestBirthEntry::emptyListsInOrder()
     e.yearText.clear();
     vuzo::EntryVerdict verdict = vuzo::CheckBirthEntry(e);
     QCOMPARE(verdict.failedCheck, 3);
-    QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())), QByteArray("Please Specify Your Birth Date"));
+    QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())),
+             QByteArray("Please Specify Your Birth Date"));
     QCOMPARE(int(verdict.focus), int(vuzo::EntryField::Day));
 
     e.dayText = std::to_string(1);
     verdict = vuzo::CheckBirthEntry(e);
     QCOMPARE(verdict.failedCheck, 4);
-    QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())), QByteArray("Please Specify Your Birth Month"));
+    QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())),
+             QByteArray("Please Specify Your Birth Month"));
     QCOMPARE(int(verdict.focus), int(vuzo::EntryField::Month));
 
     e.monthText = std::string(7, 'J');
     verdict = vuzo::CheckBirthEntry(e);
     QCOMPARE(verdict.failedCheck, 5);
-    QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())), QByteArray("Please Specify Your Birth Year"));
+    QCOMPARE(QByteArray(verdict.message.data(), qsizetype(verdict.message.size())),
+             QByteArray("Please Specify Your Birth Year"));
     QCOMPARE(int(verdict.focus), int(vuzo::EntryField::Year));
 }
 

@@ -19,7 +19,7 @@ QByteArray bytes(std::string_view text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-template <std::size_t N>
+template<std::size_t N>
 QByteArray piece(const char (&text)[N])
 {
     return QByteArray(text, static_cast<qsizetype>(N - 1));
@@ -28,9 +28,12 @@ QByteArray piece(const char (&text)[N])
 std::string_view fieldOf(const vuzo::SignProfile &profile, Field field)
 {
     switch (field) {
-    case Field::Positive: return profile.positiveTraits;
-    case Field::Negative: return profile.negativeTraits;
-    case Field::Love: return profile.vuzoProfile;
+    case Field::Positive:
+        return profile.positiveTraits;
+    case Field::Negative:
+        return profile.negativeTraits;
+    case Field::Love:
+        return profile.vuzoProfile;
     }
     return {};
 }
@@ -48,7 +51,8 @@ const QByteArray kParagraphBreak("\r\n\r\n");
 Q_DECLARE_METATYPE(vuzo::SunSign)
 Q_DECLARE_METATYPE(Field)
 
-class TestCatalogue : public QObject {
+class TestCatalogue : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -71,11 +75,10 @@ void TestCatalogue::shortFields_data()
     QTest::addColumn<QByteArray>("birthStone");
     QTest::addColumn<int>("picture");
 
-    const auto row = [](SunSign sign, const char *name, const char *element, const char *number,
-                        const char *day, const char *compatibility, const char *stone, int picture) {
-        QTest::newRow(name) << sign << QByteArray(name) << QByteArray(element) << QByteArray(number)
-                            << QByteArray(day) << QByteArray(compatibility) << QByteArray(stone)
-                            << picture;
+    const auto row = [](SunSign sign, const char *name, const char *element, const char *number, const char *day,
+                        const char *compatibility, const char *stone, int picture) {
+        QTest::newRow(name) << sign << QByteArray(name) << QByteArray(element) << QByteArray(number) << QByteArray(day)
+                            << QByteArray(compatibility) << QByteArray(stone) << picture;
     };
     row(SunSign::Aries, "Aries", "Fire", "9", "Tuesday", "Leo and Sagittarius", "Diamond", 1);
     row(SunSign::Taurus, "Taurus", "Earth", "6", "Friday", "Capricorn and Virgo", "Emerald", 2);
@@ -115,8 +118,7 @@ void TestCatalogue::pieces_data()
     QTest::addColumn<bool>("endsWithBlank");
 
     using namespace vuzo::prose;
-    const auto row = [](const char *tag, const QByteArray &text, int length, const char *opening,
-                        bool blank = false) {
+    const auto row = [](const char *tag, const QByteArray &text, int length, const char *opening, bool blank = false) {
         QTest::newRow(tag) << text << length << QByteArray(opening) << blank;
     };
     constexpr bool blank = true;
@@ -151,7 +153,8 @@ void TestCatalogue::pieces_data()
     row("Aries love 2", piece(kAriesLove2), 653, "The person they love has to agree with their point of view");
     row("Taurus love 1", piece(kTaurusLove1), 439, "The Taurus lover is solid, dependable and above all, sensual!");
     row("Taurus love 2", piece(kTaurusLove2), 950, "The Taurean male/female like their lover to be honest");
-    row("Gemini love 1", piece(kGeminiLove1), 397, "For people who are looking for wit and little sparks of joy", blank);
+    row("Gemini love 1", piece(kGeminiLove1), 397, "For people who are looking for wit and little sparks of joy",
+        blank);
     row("Gemini love 2", piece(kGeminiLove2), 706, "A love affair with a Gemini requires great stamina", blank);
     row("Gemini love 3", piece(kGeminiLove3), 528, "Sex for a Gemini is more like a mental sport.");
     row("Cancer love", piece(kCancerLove), 542, "Cancerian lovers are highly emotional.");
@@ -164,7 +167,8 @@ void TestCatalogue::pieces_data()
     row("Scorpio love 2", piece(kScorpioLove2), 674, "Moreover, the Scorpio individual is highly intuitive");
     row("Sagittarius love 1", piece(kSagittariusLove1), 615, "Sagittarians prime aim in the field of romance", blank);
     row("Sagittarius love 2", piece(kSagittariusLove2), 628, "However, at the start of a relationship");
-    row("Capricorn love", piece(kCapricornLove), 687, "Despite their hardy and industrious nature, the Capricorn", blank);
+    row("Capricorn love", piece(kCapricornLove), 687, "Despite their hardy and industrious nature, the Capricorn",
+        blank);
     row("Aquarius love", piece(kAquariusLove), 596, "Aquarians tend to go slow with a methodical approach");
     row("Pisces love", piece(kPiscesLove), 711, "Pisceans love to stay in their dream world", blank);
 }
@@ -203,8 +207,8 @@ void TestCatalogue::joinedTexts_data()
     QTest::addColumn<bool>("endsWithBlank");
 
     using namespace vuzo::prose;
-    const auto row = [](const char *tag, SunSign sign, Field field, const QByteArrayList &pieces,
-                        int breaks, int length, const QByteArrayList &seams = {}, bool blank = false) {
+    const auto row = [](const char *tag, SunSign sign, Field field, const QByteArrayList &pieces, int breaks,
+                        int length, const QByteArrayList &seams = {}, bool blank = false) {
         QTest::newRow(tag) << sign << field << pieces << breaks << length << seams << blank;
     };
     const auto P = Field::Positive;
@@ -222,8 +226,7 @@ void TestCatalogue::joinedTexts_data()
         {"general well being.The Taurean male/female"});
     row("Gemini positive", SunSign::Gemini, P, {piece(kGeminiPositive)}, 0, 745);
     row("Gemini negative", SunSign::Gemini, N, {piece(kGeminiNegative)}, 0, 526);
-    row("Gemini love", SunSign::Gemini, L,
-        {piece(kGeminiLove1), piece(kGeminiLove2), piece(kGeminiLove3)}, 2, 1639,
+    row("Gemini love", SunSign::Gemini, L, {piece(kGeminiLove1), piece(kGeminiLove2), piece(kGeminiLove3)}, 2, 1639,
         {" \r\n\r\nA love affair with a Gemini", " \r\n\r\nSex for a Gemini"});
     row("Cancer positive", SunSign::Cancer, P, {piece(kCancerPositive)}, 0, 866);
     row("Cancer negative", SunSign::Cancer, N, {piece(kCancerNegative)}, 0, 609);
@@ -246,8 +249,7 @@ void TestCatalogue::joinedTexts_data()
         {"Moreover, the Scorpio individual"});
     row("Sagittarius positive", SunSign::Sagittarius, P, {piece(kSagittariusPositive)}, 0, 874);
     row("Sagittarius negative", SunSign::Sagittarius, N, {piece(kSagittariusNegative)}, 0, 378);
-    row("Sagittarius love", SunSign::Sagittarius, L,
-        {piece(kSagittariusLove1), piece(kSagittariusLove2)}, 1, 1247,
+    row("Sagittarius love", SunSign::Sagittarius, L, {piece(kSagittariusLove1), piece(kSagittariusLove2)}, 1, 1247,
         {" \r\n\r\nHowever, at the start of a relationship"});
     row("Capricorn positive", SunSign::Capricorn, P, {piece(kCapricornPositive)}, 0, 732);
     row("Capricorn negative", SunSign::Capricorn, N, {piece(kCapricornNegative)}, 0, 550, {}, blank);

@@ -101,9 +101,8 @@ void tst_Referral::addressCarriesEveryEntryUnchanged()
     QCOMPARE(url.host(), u"www.lunevia-softwares.example"_s);
     QCOMPARE(url.path(), u"/orvu-refer-a-friend.php"_s);
     QCOMPARE(keysInOrder(url), kKeys);
-    QCOMPARE(decodedValues(url),
-             (QStringList{value + u'1', value + u'2', value + u'3', value + u'4', value + u'5',
-                          u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/"_s}));
+    QCOMPARE(decodedValues(url), (QStringList{value + u'1', value + u'2', value + u'3', value + u'4', value + u'5',
+                                              u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/"_s}));
 }
 
 void tst_Referral::addressSurvivesStrictEncoding_data()
@@ -146,7 +145,9 @@ void tst_Referral::missingEntryIsRefused_data()
     };
     for (const Entry &entry : entries) {
         const std::pair<const char *, QString> spoilers[] = {
-            {"empty", QString()}, {"placeholder", entry.placeholder}, {"spaces only", u"   "_s},
+            {"empty", QString()},
+            {"placeholder", entry.placeholder},
+            {"spaces only", u"   "_s},
             {"padded placeholder", u"  "_s + entry.placeholder + u' '}};
         for (const auto &[kind, value] : spoilers) {
             ReferralRequest request = completeRequest();
@@ -157,8 +158,8 @@ void tst_Referral::missingEntryIsRefused_data()
 
     // The entries are checked in order: the first missing one is the one reported.
     QTest::newRow("all empty") << ReferralRequest{} << u"Please Enter Your Name"_s;
-    QTest::newRow("all but the name empty") << ReferralRequest{u"Ann"_s, {}, {}, {}, {}}
-                                            << u"Please Enter Your Email"_s;
+    QTest::newRow("all but the name empty")
+        << ReferralRequest{u"Ann"_s, {}, {}, {}, {}} << u"Please Enter Your Email"_s;
     ReferralRequest lateGaps = completeRequest();
     lateGaps.message = u"Your Message"_s;
     lateGaps.friendEmail.clear();

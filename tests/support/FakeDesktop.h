@@ -2,10 +2,10 @@
 
 #include "Desktop.h"
 
+#include <QApplication>
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QApplication>
 #include <QWidget>
 
 #include <deque>

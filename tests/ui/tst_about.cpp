@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T = QWidget>
+template<typename T = QWidget>
 T *child(QWidget *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);

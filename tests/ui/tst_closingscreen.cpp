@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(frmClosingScreen::Load)
 
 namespace {
 
-template <typename T = QWidget>
+template<typename T = QWidget>
 T *child(QWidget *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);
@@ -38,8 +38,8 @@ T *child(QWidget *window, const QString &name)
 QWidget *box(QWidget *window, const QString &accessibleName)
 {
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if ((qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget))
-            && widget->accessibleName() == accessibleName)
+        if ((qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)) &&
+            widget->accessibleName() == accessibleName)
             return widget;
     }
     qFatal("no box named %s", qPrintable(accessibleName));
@@ -250,7 +250,8 @@ void TestClosingScreen::loadShowsOnTop()
     QCOMPARE(screen->testAttribute(Qt::WA_ShowWithoutActivating), visible);
     QCOMPARE(screen->size(), QSize(741, 315));
     // Centred, give or take the frame the window system adds once it is shown.
-    const QPoint offCentre = screen->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint offCentre =
+        screen->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(screen->windowTitle(), u"Tesra Vuzo Vudavadev v1.15"_s);
 }
@@ -302,8 +303,8 @@ void TestClosingScreen::enteringBox_data()
     QTest::newRow("message placeholder") << u"Your Message"_s << u"Your Message"_s << QString();
     QTest::newRow("placeholder in spaces") << u"Friend's Name"_s << u"  Friend's Name "_s << QString();
     QTest::newRow("placeholder in other case") << u"Your Name"_s << u"your name"_s << u"your name"_s;
-    QTest::newRow("another box's placeholder") << u"Your Email Address"_s << u"Friend's Email Address"_s
-                                               << u"Friend's Email Address"_s;
+    QTest::newRow("another box's placeholder")
+        << u"Your Email Address"_s << u"Friend's Email Address"_s << u"Friend's Email Address"_s;
     QTest::newRow("user text") << u"Friend's Email Address"_s << u"ben@mail.example"_s << u"ben@mail.example"_s;
 }
 
@@ -335,32 +336,32 @@ void TestClosingScreen::leavingAndReentering_data()
     QTest::newRow("name spaces only") << u"Your Name"_s << u"   "_s << false << u"Your Name"_s << QString();
     QTest::newRow("name user text") << u"Your Name"_s << u"Ann Lee"_s << false << u"Ann Lee"_s << u"Ann Lee"_s;
     QTest::newRow("name typed placeholder") << u"Your Name"_s << u"Your Name"_s << false << u"Your Name"_s << QString();
-    QTest::newRow("name placeholder in spaces") << u"Your Name"_s << u" Your Name  "_s << false << u" Your Name  "_s
-                                                << QString();
-    QTest::newRow("name placeholder in other case") << u"Your Name"_s << u"Your name"_s << false << u"Your name"_s
-                                                    << u"Your name"_s;
+    QTest::newRow("name placeholder in spaces")
+        << u"Your Name"_s << u" Your Name  "_s << false << u" Your Name  "_s << QString();
+    QTest::newRow("name placeholder in other case")
+        << u"Your Name"_s << u"Your name"_s << false << u"Your name"_s << u"Your name"_s;
     QTest::newRow("email left empty") << u"Your Email Address"_s << QString() << false << u"Your Email Address"_s
                                       << QString();
     QTest::newRow("email spaces only") << u"Your Email Address"_s << u"  "_s << true << u"Your Email Address"_s
                                        << QString();
     QTest::newRow("email user text") << u"Your Email Address"_s << u"ann@mail.example"_s << false
                                      << u"ann@mail.example"_s << u"ann@mail.example"_s;
-    QTest::newRow("email placeholder pasted") << u"Your Email Address"_s << u"Your Email Address"_s << true
-                                              << u"Your Email Address"_s << QString();
-    QTest::newRow("friend's name left empty") << u"Friend's Name"_s << QString() << false << u"Friend's Name"_s
-                                              << QString();
+    QTest::newRow("email placeholder pasted")
+        << u"Your Email Address"_s << u"Your Email Address"_s << true << u"Your Email Address"_s << QString();
+    QTest::newRow("friend's name left empty")
+        << u"Friend's Name"_s << QString() << false << u"Friend's Name"_s << QString();
     QTest::newRow("friend's name user text") << u"Friend's Name"_s << u"Ben"_s << false << u"Ben"_s << u"Ben"_s;
-    QTest::newRow("friend's email spaces only") << u"Friend's Email Address"_s << u" "_s << true
-                                                << u"Friend's Email Address"_s << QString();
+    QTest::newRow("friend's email spaces only")
+        << u"Friend's Email Address"_s << u" "_s << true << u"Friend's Email Address"_s << QString();
     QTest::newRow("friend's email user text") << u"Friend's Email Address"_s << u"ben@mail.example"_s << false
                                               << u"ben@mail.example"_s << u"ben@mail.example"_s;
     QTest::newRow("message left empty") << u"Your Message"_s << QString() << false << u"Your Message"_s << QString();
     QTest::newRow("message spaces only") << u"Your Message"_s << u"    "_s << false << u"Your Message"_s << QString();
     QTest::newRow("message line break only") << u"Your Message"_s << u"\n"_s << false << u"\n"_s << u"\n"_s;
-    QTest::newRow("message typed placeholder") << u"Your Message"_s << u"Your Message"_s << false
-                                               << u"Your Message"_s << QString();
-    QTest::newRow("message placeholder and line break") << u"Your Message"_s << u"Your Message\n"_s << false
-                                                        << u"Your Message\n"_s << u"Your Message\n"_s;
+    QTest::newRow("message typed placeholder")
+        << u"Your Message"_s << u"Your Message"_s << false << u"Your Message"_s << QString();
+    QTest::newRow("message placeholder and line break")
+        << u"Your Message"_s << u"Your Message\n"_s << false << u"Your Message\n"_s << u"Your Message\n"_s;
 }
 
 void TestClosingScreen::leavingAndReentering()
@@ -460,10 +461,10 @@ void TestClosingScreen::submitChecks_data()
     const QString ben = u"ben@mail.example"_s;
     const QString none;
     QTest::newRow("same address") << u"Ann"_s << ann << u"Ben"_s << ann << u"Please Enter Distinct Email Addresses"_s;
-    QTest::newRow("same address once trimmed") << u"Ann"_s << u"  "_s + ann << u"Ben"_s << ann + u' '
-                                               << u"Please Enter Distinct Email Addresses"_s;
-    QTest::newRow("same improper address") << u"Ann"_s << u"ann"_s << u"Ben"_s << u"ann"_s
-                                           << u"Please Enter Distinct Email Addresses"_s;
+    QTest::newRow("same address once trimmed")
+        << u"Ann"_s << u"  "_s + ann << u"Ben"_s << ann + u' ' << u"Please Enter Distinct Email Addresses"_s;
+    QTest::newRow("same improper address")
+        << u"Ann"_s << u"ann"_s << u"Ben"_s << u"ann"_s << u"Please Enter Distinct Email Addresses"_s;
     QTest::newRow("same address in other case") << u"Ann"_s << u"Ann@mail.example"_s << u"Ben"_s << ann << none;
     QTest::newRow("no @ in yours") << u"Ann"_s << u"ann.mail.example"_s << u"Ben"_s << ben
                                    << u"Please Enter Proper Email Address"_s;
@@ -473,11 +474,11 @@ void TestClosingScreen::submitChecks_data()
                                    << u"Please Enter Proper Email Address"_s;
     QTest::newRow("no . in friend's") << u"Ann"_s << ann << u"Ben"_s << u"ben@mail"_s
                                       << u"Please Enter Proper Email Address"_s;
-    QTest::newRow("untouched placeholders") << QString() << QString() << QString() << QString()
-                                            << u"Please Enter Proper Email Address"_s;
+    QTest::newRow("untouched placeholders")
+        << QString() << QString() << QString() << QString() << u"Please Enter Proper Email Address"_s;
     QTest::newRow("name still placeholder") << QString() << ann << u"Ben"_s << ben << u"Please Enter Your Name"_s;
-    QTest::newRow("friend's name placeholder") << u"Ann"_s << ann << QString() << ben
-                                               << u"Please Enter Your Friend's Name"_s;
+    QTest::newRow("friend's name placeholder")
+        << u"Ann"_s << ann << QString() << ben << u"Please Enter Your Friend's Name"_s;
     QTest::newRow("all filled") << u"  Ann Lee "_s << ann << u"Ben"_s << u" "_s + ben << none;
 }
 
@@ -489,9 +490,10 @@ void TestClosingScreen::submitChecks()
     QFETCH(QString, friendEmail);
     QFETCH(QString, expected);
     frmClosingScreen *screen = activeScreen();
-    const std::pair<const char *, QString> entries[] = {
-        {"Your Name", name}, {"Your Email Address", email}, {"Friend's Name", friendName},
-        {"Friend's Email Address", friendEmail}};
+    const std::pair<const char *, QString> entries[] = {{"Your Name", name},
+                                                        {"Your Email Address", email},
+                                                        {"Friend's Name", friendName},
+                                                        {"Friend's Email Address", friendEmail}};
     QStringList before;
     for (const auto &[boxName, value] : entries) {
         if (!value.isNull())

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T = QWidget>
+template<typename T = QWidget>
 T *child(QWidget *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);
@@ -187,18 +187,50 @@ void TestReading::readingForEverySign_data()
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<int>("paragraphBreaks");
 
-    QTest::newRow("Aries") << 21 << 3 << QStringList{u"Aries"_s, u"Fire"_s, u"9"_s, u"Tuesday"_s, u"Leo and Sagittarius"_s, u"Diamond"_s} << QByteArray("aries.jpg") << 1;
-    QTest::newRow("Taurus") << 21 << 4 << QStringList{u"Taurus"_s, u"Earth"_s, u"6"_s, u"Friday"_s, u"Capricorn and Virgo"_s, u"Emerald"_s} << QByteArray("taurus.jpg") << 0;
-    QTest::newRow("Gemini") << 1 << 6 << QStringList{u"Gemini"_s, u"Air"_s, u"5"_s, u"Wednesday"_s, u"Aquarius and Libra"_s, u"Agate"_s} << QByteArray("gemini.jpg") << 2;
-    QTest::newRow("Cancer") << 20 << 7 << QStringList{u"Cancer"_s, u"Water"_s, u"2"_s, u"Monday"_s, u"Pisces and Scorpio"_s, u"Pearl"_s} << QByteArray("cancer.jpg") << 0;
-    QTest::newRow("Leo") << 21 << 7 << QStringList{u"Leo"_s, u"Fire"_s, u"8 and 9"_s, u"Sunday"_s, u"Aries and Sagittarius"_s, u"Ruby"_s} << QByteArray("leo.jpg") << 0;
-    QTest::newRow("Virgo") << 21 << 8 << QStringList{u"Virgo"_s, u"Earth"_s, u"3 and 5"_s, u"Wednesday"_s, u"Capricorn and Taurus"_s, u"Sapphire"_s} << QByteArray("virgo.jpg") << 0;
-    QTest::newRow("Libra") << 30 << 9 << QStringList{u"Libra"_s, u"Air"_s, u"6 and 9"_s, u"Friday"_s, u"Aquarius and Gemini"_s, u"Opal"_s} << QByteArray("libra.jpg") << 1;
-    QTest::newRow("Scorpio") << 31 << 10 << QStringList{u"Scorpio"_s, u"Water"_s, u"2 and 4"_s, u"Tuesday"_s, u"Cancer and Pisces"_s, u"Topaz"_s} << QByteArray("scorpio.jpg") << 0;
-    QTest::newRow("Sagittarius") << 21 << 11 << QStringList{u"Sagittarius"_s, u"Fire"_s, u"5 and 7"_s, u"Thursday"_s, u"Aries and Leo"_s, u"Turquoise"_s} << QByteArray("sagittarius.jpg") << 1;
-    QTest::newRow("Capricorn") << 19 << 1 << QStringList{u"Capricorn"_s, u"Earth"_s, u"8 and 2"_s, u"Saturday"_s, u"Taurus and Virgo"_s, u"Garnet"_s} << QByteArray("capricorn.jpg") << 0;
-    QTest::newRow("Aquarius") << 20 << 1 << QStringList{u"Aquarius"_s, u"Air"_s, u"1 and 7"_s, u"Wednesday"_s, u"Taurus and Virgo"_s, u"Amethyst"_s} << QByteArray("aquarius.jpg") << 0;
-    QTest::newRow("Pisces") << 29 << 2 << QStringList{u"Pisces"_s, u"Water"_s, u"2 and 6"_s, u"Friday"_s, u"Taurus and Virgo"_s, u"Aquamarine"_s} << QByteArray("pisces.jpg") << 0;
+    QTest::newRow("Aries") << 21 << 3
+                           << QStringList{u"Aries"_s,  u"Fire"_s, u"9"_s, u"Tuesday"_s, u"Leo and Sagittarius"_s,
+                                          u"Diamond"_s}
+                           << QByteArray("aries.jpg") << 1;
+    QTest::newRow("Taurus") << 21 << 4
+                            << QStringList{u"Taurus"_s, u"Earth"_s, u"6"_s, u"Friday"_s, u"Capricorn and Virgo"_s,
+                                           u"Emerald"_s}
+                            << QByteArray("taurus.jpg") << 0;
+    QTest::newRow("Gemini") << 1 << 6
+                            << QStringList{u"Gemini"_s, u"Air"_s, u"5"_s, u"Wednesday"_s, u"Aquarius and Libra"_s,
+                                           u"Agate"_s}
+                            << QByteArray("gemini.jpg") << 2;
+    QTest::newRow("Cancer") << 20 << 7
+                            << QStringList{u"Cancer"_s, u"Water"_s, u"2"_s, u"Monday"_s, u"Pisces and Scorpio"_s,
+                                           u"Pearl"_s}
+                            << QByteArray("cancer.jpg") << 0;
+    QTest::newRow("Leo") << 21 << 7
+                         << QStringList{u"Leo"_s, u"Fire"_s, u"8 and 9"_s, u"Sunday"_s, u"Aries and Sagittarius"_s,
+                                        u"Ruby"_s}
+                         << QByteArray("leo.jpg") << 0;
+    QTest::newRow("Virgo")
+        << 21 << 8
+        << QStringList{u"Virgo"_s, u"Earth"_s, u"3 and 5"_s, u"Wednesday"_s, u"Capricorn and Taurus"_s, u"Sapphire"_s}
+        << QByteArray("virgo.jpg") << 0;
+    QTest::newRow("Libra") << 30 << 9
+                           << QStringList{u"Libra"_s, u"Air"_s, u"6 and 9"_s, u"Friday"_s, u"Aquarius and Gemini"_s,
+                                          u"Opal"_s}
+                           << QByteArray("libra.jpg") << 1;
+    QTest::newRow("Scorpio") << 31 << 10 << QStringList{u"Scorpio"_s,           u"Water"_s, u"2 and 4"_s, u"Tuesday"_s,
+                                                        u"Cancer and Pisces"_s, u"Topaz"_s}
+                             << QByteArray("scorpio.jpg") << 0;
+    QTest::newRow("Sagittarius") << 21 << 11 << QStringList{u"Sagittarius"_s, u"Fire"_s,          u"5 and 7"_s,
+                                                            u"Thursday"_s,    u"Aries and Leo"_s, u"Turquoise"_s}
+                                 << QByteArray("sagittarius.jpg") << 1;
+    QTest::newRow("Capricorn") << 19 << 1 << QStringList{u"Capricorn"_s,        u"Earth"_s, u"8 and 2"_s, u"Saturday"_s,
+                                                         u"Taurus and Virgo"_s, u"Garnet"_s}
+                               << QByteArray("capricorn.jpg") << 0;
+    QTest::newRow("Aquarius") << 20 << 1
+                              << QStringList{u"Aquarius"_s,         u"Air"_s,     u"1 and 7"_s, u"Wednesday"_s,
+                                             u"Taurus and Virgo"_s, u"Amethyst"_s}
+                              << QByteArray("aquarius.jpg") << 0;
+    QTest::newRow("Pisces") << 29 << 2 << QStringList{u"Pisces"_s,           u"Water"_s,     u"2 and 6"_s, u"Friday"_s,
+                                                      u"Taurus and Virgo"_s, u"Aquamarine"_s}
+                            << QByteArray("pisces.jpg") << 0;
 }
 
 void TestReading::readingForEverySign()
@@ -222,8 +254,8 @@ void TestReading::readingForEverySign()
     QVERIFY(!Forms::closingScreen()->isVisible());
     QVERIFY(fixture->desktop->messages.isEmpty());
 
-    const char *labels[] = {"lblSunSign", "lblSunSignElement", "lblSunSignNumber", "lblSunSignDay",
-                            "lblSunSignCompatibility", "lblSunSignBirthStone"};
+    const char *labels[] = {"lblSunSign",    "lblSunSignElement",       "lblSunSignNumber",
+                            "lblSunSignDay", "lblSunSignCompatibility", "lblSunSignBirthStone"};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(value(display, labels[i]), values.at(i));
 
@@ -275,10 +307,14 @@ void TestReading::rejectedEntryChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focusAfter"); // empty: stays on the button
 
-    QTest::newRow("no names") << QString() << QString() << 1 << 1 << 1990 << u"Please Enter Your First Name"_s << u"txtFirstName"_s;
-    QTest::newRow("no last name") << u"MARY"_s << QString() << 1 << 1 << 1990 << u"Please Enter Your Last Name"_s << u"txtLastName"_s;
-    QTest::newRow("31 April") << u"MARY"_s << u"SMITH"_s << 31 << 4 << 1990 << u"Please Enter Correct Date Or Month !"_s << QString();
-    QTest::newRow("29 February 1900") << u"MARY"_s << u"SMITH"_s << 29 << 2 << 1900 << u"Please Enter Correct Date Or Month!"_s << QString();
+    QTest::newRow("no names") << QString() << QString() << 1 << 1 << 1990 << u"Please Enter Your First Name"_s
+                              << u"txtFirstName"_s;
+    QTest::newRow("no last name") << u"MARY"_s << QString() << 1 << 1 << 1990 << u"Please Enter Your Last Name"_s
+                                  << u"txtLastName"_s;
+    QTest::newRow("31 April") << u"MARY"_s << u"SMITH"_s << 31 << 4 << 1990 << u"Please Enter Correct Date Or Month !"_s
+                              << QString();
+    QTest::newRow("29 February 1900") << u"MARY"_s << u"SMITH"_s << 29 << 2 << 1900
+                                      << u"Please Enter Correct Date Or Month!"_s << QString();
 }
 
 void TestReading::rejectedEntryChangesNothing()
