@@ -8,8 +8,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <memory>
+
+// A control of a window by its name; a test that names a control the window lacks stops.
+template<typename T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
 
 // One program lifetime inside a test: a fresh fake desktop, and at the end every window
 // unloaded and deleted, so the next test starts from nothing.

@@ -16,15 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T = QWidget>
-T *child(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
 // What a test saw of one showing.
 struct Showing {
     QPointer<frmAbout> about;

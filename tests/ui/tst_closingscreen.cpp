@@ -25,15 +25,6 @@ Q_DECLARE_METATYPE(frmClosingScreen::Load)
 
 namespace {
 
-template<typename T = QWidget>
-T *child(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
 // The refer-a-friend boxes are found the way a screen reader finds them.
 QWidget *box(QWidget *window, const QString &accessibleName)
 {

@@ -21,15 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T = QWidget>
-T *child(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
 QAction *action(QWidget *window, const QString &name)
 {
     return child<QAction>(window, name);
