@@ -317,16 +317,21 @@ LINKS = [
 ]
 
 
-def use_link(session, window, action):
+def use_link(session, process, window, action):
     session.xdotool("windowfocus", "--sync", window)
     if isinstance(action, tuple):
         x, y = action
         session.xdotool("mousemove", "--window", window, str(x), str(y))
         session.xdotool("click", "1")
-    else:
-        for key in action:
-            session.xdotool("key", key)
-            time.sleep(0.2)  # let a menu open before the next key
+        return
+    *opening, choice = action
+    for key in opening:
+        shown = len(session.windows_of(process))
+        session.xdotool("key", key)
+        # A key that opens a menu shows its pop-up window; the next key goes to it.
+        wait_until(f"the menu of '{key}' to open", START_SECONDS,
+                   lambda: len(session.windows_of(process)) > shown)
+    session.xdotool("key", choice)
 
 
 def case_no_page_opener(session):
@@ -336,7 +341,7 @@ def case_no_page_opener(session):
     window = wait_for_main_window(session, process)
     for name, action, pages in LINKS:
         count = len(session.opened())
-        use_link(session, window, action)
+        use_link(session, process, window, action)
         wait_until(f"'{name}' to reach the page opener", START_SECONDS,
                    lambda: alive(process) and len(session.opened()) > count)
         if session.opened()[-1] not in pages:
@@ -351,7 +356,7 @@ def case_no_page_opener(session):
     expect_quiet(session, process)
     shown = session.windows_of(process)
     for name, action, _ in LINKS:
-        use_link(session, window, action)
+        use_link(session, process, window, action)
         try:
             expect_quiet(session, process, shown)
         except Failure as failure:
