@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,17 +67,11 @@ int typedCharacter(const QKeyEvent *event)
 
 } // namespace
 
-SunSignPictureList::SunSignPictureList()
-{
-    for (std::size_t i = 0; i < kPictureKeys.size(); ++i)
-        m_keys[i] = u":/signs/"_s + QLatin1StringView(kPictureKeys[i]);
-}
-
 QPixmap SunSignPictureList::picture(int position) const
 {
-    if (position < 1 || position > static_cast<int>(m_keys.size()))
+    if (position < 1 || position > static_cast<int>(kPictureKeys.size()))
         return {};
-    return QPixmap(m_keys[static_cast<std::size_t>(position - 1)]);
+    return QPixmap(u":/signs/"_s + QLatin1StringView(kPictureKeys[static_cast<std::size_t>(position - 1)]));
 }
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmMain>())

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPixmap>
 
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -21,12 +20,8 @@ class QLineEdit;
 class SunSignPictureList
 {
 public:
-    SunSignPictureList();
     // position is 1-based, as the list numbers its pictures
     QPixmap picture(int position) const;
-
-private:
-    std::array<QString, vuzo::kSignCount> m_keys;
 };
 
 // The main input window: names, birth date and the request for a reading.

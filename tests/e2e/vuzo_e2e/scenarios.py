@@ -125,6 +125,17 @@ def only_window(program, description):
     return shown[0]
 
 
+def first_alert(program, description):
+    """The message box a start shows before anything else, as the program's only window,
+    titled with the program's title."""
+    window = first_window(program)
+    check_equal(role(window), "alert", f"what {description} shows first ({name(window)!r})")
+    only_window(program, f"the message box of {description}")
+    alert = Alert(program, window)
+    check_equal(alert.title, APP_TITLE, f"title of the message box of {description}")
+    return alert, window
+
+
 def expect_alert(program, expected_text, description):
     """Reads the message box that must now be up, checks it and closes it with Enter."""
     alert = Alert(program, program.wait_alert())
@@ -482,11 +493,7 @@ def single_copy(scenario):
 
     def refused_copy():
         copy = scenario.start()
-        window = first_window(copy)
-        check_equal(role(window), "alert", f"what another copy shows first ({name(window)!r})")
-        only_window(copy, "the message box")
-        alert = Alert(copy, window)
-        check_equal(alert.title, APP_TITLE, "title of the message box of another copy")
+        alert, _ = first_alert(copy, "another copy")
         check_equal(alert.text, "Application is already running", "message of another copy")
         check_equal(alert.buttons, ["OK"], "buttons of the message box of another copy")
         alert.dismiss_with_enter()
@@ -513,11 +520,7 @@ def update_reminder(scenario):
     today = TodayWatch()
     scenario.store_duration(days_from_today(-15))
     program = scenario.start()
-    window = first_window(program)
-    check_equal(role(window), "alert", f"what a start with an old reminder date shows first ({name(window)!r})")
-    only_window(program, "the update question")
-    question = Alert(program, window)
-    check_equal(question.title, APP_TITLE, "title of the update question")
+    question, window = first_alert(program, "a start with an old reminder date")
     check_equal(question.text, UPDATE_QUESTION, "text of the update question")
     check_equal(sorted(question.buttons), ["No", "Yes"], "answers to the update question")
     program.screenshot(window, "update-question.png")
@@ -548,9 +551,7 @@ def update_reminder(scenario):
 
     scenario.store_duration(days_from_today(20))
     program = scenario.start()
-    window = first_window(program)
-    check_equal(role(window), "alert", "what a start with a reminder date far ahead shows first")
-    question = Alert(program, window)
+    question, _ = first_alert(program, "a start with a reminder date far ahead")
     check_equal(question.text, UPDATE_QUESTION, "text of the update question")
     question.answer("Yes")
     program.wait_window("the main window after Yes", is_main_window)
