@@ -2,7 +2,13 @@
 
 #include "Desktop.h"
 
+#include <QList>
+#include <QString>
+
+#include <memory>
 #include <random>
+
+class QObject;
 
 // The desktop layer of the running program: Qt and the operating system behind it.
 class QtDesktop final : public Desktop
@@ -17,13 +23,22 @@ public:
     void clearOwnClipboardData() override;
     bool readSetting(const QString &section, const QString &key, QString *value) override;
     bool writeSetting(const QString &section, const QString &key, const QString &value) override;
+    void writeSettingSoon(const QString &section, const QString &key, const QString &value) override;
     QDate today() override;
     void seedRandomFromClock() override;
     double nextRandom() override;
     bool anotherCopyRunning() override;
     [[noreturn]] void endProcess(int status) override;
 
+    // Writes what writeSettingSoon has kept back.
+    void writePendingSettings();
+
 private:
+    struct PendingSetting {
+        QString section, key, value;
+    };
+    QList<PendingSetting> m_pendingSettings;
+    std::unique_ptr<QObject> m_frameWatch;
     std::mt19937 m_generator;
     int m_lockFd = -1;
 };

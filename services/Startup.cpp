@@ -2,6 +2,7 @@
 
 #include "ClickLabel.h"
 #include "Desktop.h"
+#include "FontWarmup.h"
 #include "Forms.h"
 #include "Look.h"
 #include "QtDesktop.h"
@@ -76,12 +77,15 @@ void RunStartup()
 
 int RunApplication(int argc, char **argv)
 {
+    FontWarmup fonts;
     QApplication application(argc, argv);
     // Closing a window never ends the program by itself; only EndProgram does.
     QApplication::setQuitOnLastWindowClosed(false);
     Look::installFonts();
+    fonts.lookUp(Look::firstFonts());
     QtDesktop desktop;
     Desktop::install(&desktop);
     RunStartup();
+    fonts.finish();
     return QApplication::exec();
 }

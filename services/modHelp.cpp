@@ -127,7 +127,8 @@ void ShowUpdateReminder()
     if (!desktop.readSetting(kSection, kDurationKey, &stored))
         return;
     if (stored.isEmpty()) {
-        desktop.writeSetting(kSection, kDurationKey, QLocale().toString(today, format));
+        // The first start only records the date; the main window need not wait for it.
+        desktop.writeSettingSoon(kSection, kDurationKey, QLocale().toString(today, format));
         return;
     }
 

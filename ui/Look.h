@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -33,6 +35,9 @@ void face(QWidget *widget, const QColor &button);
 
 // The fonts the windows name, mapped to the nearest the machine has.
 void installFonts();
+// The fonts the main window is drawn in, as it first asks for them: the desktop's own
+// (the menu bar) and the faces the forms name.
+QList<QFont> firstFonts();
 
 // The application icon shown in every title bar.
 void setAppIcon(QWidget *window);

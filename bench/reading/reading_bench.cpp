@@ -89,6 +89,10 @@ public:
     {
         return m_real.writeSetting(s, k, v);
     }
+    void writeSettingSoon(const QString &s, const QString &k, const QString &v) override
+    {
+        m_real.writeSettingSoon(s, k, v);
+    }
     QDate today() override { return m_real.today(); }
     void seedRandomFromClock() override { m_real.seedRandomFromClock(); }
     double nextRandom() override { return m_real.nextRandom(); }

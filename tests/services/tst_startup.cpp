@@ -7,6 +7,7 @@
 #include "frmMain.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -77,7 +78,7 @@ void TestStartup::firstRun()
 
     // Order: the guard, the seed, the reminder (first run: it only records today), the
     // main window, then the co-brand draw.
-    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"write 12/12/2026"_s, u"draw"_s}));
+    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"write soon 12/12/2026"_s, u"draw"_s}));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(Forms::main());
     QVERIFY(Forms::main()->isVisible());
@@ -184,8 +185,9 @@ void TestStartup::failuresAreSwallowed()
 
     QStringList attempted;
     for (const QString &entry : desktop.log) {
-        if (entry.startsWith(u"write "_s))
-            attempted.append(entry.mid(6));
+        static const QRegularExpression write(u"^write (?:soon )?(.*)$"_s);
+        if (const QRegularExpressionMatch match = write.match(entry); match.hasMatch())
+            attempted.append(match.captured(1));
     }
     QCOMPARE(attempted, writes);
     // An unwritable store ends the reminder before the page would open.

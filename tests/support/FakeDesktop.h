@@ -105,6 +105,16 @@ public:
         settingWrites.append(value);
         return true;
     }
+    void writeSettingSoon(const QString &section, const QString &key, const QString &value) override
+    {
+        log.append(u"write soon "_s + value);
+        if (throwOnSettings)
+            throw std::runtime_error("settings store failed");
+        if (!settingsWritable)
+            return;
+        settings.insert(section + u'/' + key, value);
+        settingWrites.append(value);
+    }
     QDate today() override { return currentDate; }
     void seedRandomFromClock() override
     {

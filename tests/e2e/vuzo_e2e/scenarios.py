@@ -314,6 +314,8 @@ def first_start(scenario):
     check_equal(entry_of(main), {"First Name": "", "Middle Name": "", "Last Name": "",
                                  "month": "January", "day": "1", "year": "1900"},
                 "the entry of a new main window")
+    # The first start records the date once its window is on screen.
+    wait_for("the reminder date of the first start", lambda: os.path.exists(scenario.settings_path))
     check(scenario.stored_duration() in today.dates(),
           f"the reminder date stored at the first start is {scenario.stored_duration()!r}, "
           f"not today ({sorted(today.dates())})")

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+
+#include <future>
+#include <thread>
+
+// Does the font system's slow first steps on a second thread while the main thread connects
+// to the display and builds the first window: reading the system's font configuration, which
+// needs nothing from the application, and then, once the application exists, listing the
+// installed fonts and working out the stand-ins for the families the windows ask for. The
+// thread runs at a lower priority, so that it takes only time the display server and the
+// main thread leave over.
+class FontWarmup
+{
+public:
+    FontWarmup();
+    ~FontWarmup();
+    FontWarmup(const FontWarmup &) = delete;
+    FontWarmup &operator=(const FontWarmup &) = delete;
+
+    // Call once the application object exists and its font substitutions are in place,
+    // with the fonts in the order the first window asks for them.
+    void lookUp(const QList<QFont> &fonts);
+    // Waits for the thread; call before the application object goes.
+    void finish();
+
+private:
+    std::promise<QList<QFont>> m_fonts;
+    bool m_asked = false;
+    std::thread m_thread;
+};
