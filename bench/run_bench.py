@@ -138,28 +138,36 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
 
 def instructions_to_first_paint(paths, runs, program, raw):
     """Instructions the process executed by its first frame (callgrind): a figure the machine's
-    load does not move, to read beside the timed ratios."""
+    load does not move, to read beside the timed ratios. Returns (all threads, main thread):
+    work a helper thread does beside the main thread is not on the way to the first frame."""
     env, base = runs.environment(QT_QPA_PLATFORM="xcb")
     log = os.path.join(base, "callgrind.log")
+    out = os.path.join(base, "callgrind.out")
     result = subprocess.run([paths["firstpaint"], "--timeout", "120000", "--term-wait", "60000", "--",
-                             "valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                             "--log-file=" + log, program], env=env, capture_output=True, text=True, timeout=240)
+                             "valgrind", "--tool=callgrind", "--separate-threads=yes",
+                             "--callgrind-out-file=" + out, "--log-file=" + log, program],
+                            env=env, capture_output=True, text=True, timeout=240)
     found = None
     if os.path.exists(log):
         with open(log, encoding="utf-8", errors="replace") as handle:
             found = re.search(r"Collected : (\d+)", handle.read())
-    if result.returncode != 0 or not found:
+    main_thread = None
+    if os.path.exists(out + "-01"):
+        with open(out + "-01", encoding="utf-8", errors="replace") as handle:
+            counted = re.search(r"^(?:summary|totals): (\d+)", handle.read(), re.MULTILINE)
+        main_thread = int(counted.group(1)) if counted else None
+    if result.returncode != 0 or not found or main_thread is None:
         sys.stderr.write(result.stderr)
         raise SystemExit("bench: callgrind run of %s failed" % os.path.basename(program))
-    return int(found.group(1))
+    return int(found.group(1)), main_thread
 
 
 def measure_instructions(paths, runs, raw):
     counts = {}
     for name in ("program", "reference"):
         counts[name] = instructions_to_first_paint(paths, runs, paths[name], raw)
-        print("  callgrind %-9s %.1f million instructions to the first frame" % (name, counts[name] / 1e6),
-              flush=True)
+        print("  callgrind %-9s %.1f million instructions to the first frame, %.1f on the main thread"
+              % (name, counts[name][0] / 1e6, counts[name][1] / 1e6), flush=True)
     return counts
 
 
@@ -320,9 +328,10 @@ def table(s, r, c, settings):
         add(row % ("  CPU time by first paint, ms (median)", "%.1f" % s["cpu_program"],
                    "%.1f" % s["cpu_reference"], "%.2f" % s["cpu_ratio"], "", ""))
         if "ir_program" in s:
-            add(row % ("  instructions to first paint, millions", "%.1f" % (s["ir_program"] / 1e6),
-                       "%.1f" % (s["ir_reference"] / 1e6), "%.3f" % (s["ir_program"] / s["ir_reference"]),
-                       "", "(callgrind)"))
+            for label, part in (("all threads", 0), ("main thread", 1)):
+                program, reference = s["ir_program"][part], s["ir_reference"][part]
+                add(row % ("  instructions to first paint (%s), M" % label, "%.1f" % (program / 1e6),
+                           "%.1f" % (reference / 1e6), "%.3f" % (program / reference), "", "(callgrind)"))
     else:
         add(row % ("start-up", "not run", "", "", "", ""))
     if r:

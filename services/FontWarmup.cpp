@@ -13,19 +13,10 @@
 #include <malloc.h>
 #endif
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 void warmUp(std::future<QList<QFont>> asked)
 {
-#ifdef __linux__
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
 #ifdef VUZO_HAVE_FONTCONFIG
     FcInit();
 #endif

@@ -10,8 +10,8 @@
 // to the display and builds the first window: reading the system's font configuration, which
 // needs nothing from the application, and then, once the application exists, listing the
 // installed fonts and working out the stand-ins for the families the windows ask for. The
-// thread runs at a lower priority, so that it takes only time the display server and the
-// main thread leave over.
+// main thread waits for whatever of this it needs before the thread is done (the font
+// database is shared and locked), so the thread keeps the main thread's priority.
 class FontWarmup
 {
 public:
