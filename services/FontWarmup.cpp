@@ -9,10 +9,6 @@
 
 #include <system_error>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 void warmUp(std::future<QList<QFont>> asked)
@@ -33,11 +29,6 @@ void warmUp(std::future<QList<QFont>> asked)
 
 FontWarmup::FontWarmup()
 {
-#ifdef __GLIBC__
-    // One allocation arena for the whole program: a thread of its own would otherwise get a
-    // second one, and keep its pages for the rest of the run.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     try {
         m_thread = std::thread(warmUp, m_fonts.get_future());
     } catch (const std::system_error &) {
