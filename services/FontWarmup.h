@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QStringList>
 
 #include <future>
 #include <thread>
@@ -28,8 +29,17 @@ public:
     // Waits for the thread; call before the application object goes.
     void finish();
 
+    // What the thread needs to know of a font, so that it builds its own: a font shares its
+    // lazily filled engine data with its copies, and the main thread's must stay its own.
+    struct Request {
+        QStringList families;
+        qreal pointSize;
+        int weight;
+        bool italic;
+    };
+
 private:
-    std::promise<QList<QFont>> m_fonts;
+    std::promise<QList<Request>> m_requests;
     bool m_asked = false;
     std::thread m_thread;
 };
