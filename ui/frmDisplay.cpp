@@ -67,7 +67,6 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
                           ui->Label10, ui->Label1, ui->lblSunSign, ui->lblSunSignElement, ui->lblSunSignBirthStone,
                           ui->lblSunSignNumber, ui->lblSunSignDay, ui->lblSunSignCompatibility})
         label->adjustSize();
-    ui->picSunSign->setPixmap(QPixmap(u":/signs/aquarius.jpg"_s));
     // Each page shows its content where it would stand under a strip of the classic height;
     // the style's taller strip would otherwise push the trait boxes off the page.
     const int classicStrip = 24;
@@ -87,6 +86,15 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
 }
 
 frmDisplay::~frmDisplay() = default;
+
+void frmDisplay::showEvent(QShowEvent *event)
+{
+    // The picture box starts with the Aquarius picture; every reading replaces it before the
+    // window shows, so it is decoded only if the window ever shows without one.
+    if (ui->picSunSign->pixmap().isNull())
+        ui->picSunSign->setPixmap(QPixmap(u":/signs/aquarius.jpg"_s));
+    QMainWindow::showEvent(event);
+}
 
 void frmDisplay::showProfile(const vuzo::SignProfile &profile, const QPixmap &picture)
 {

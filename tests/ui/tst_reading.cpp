@@ -85,6 +85,7 @@ private slots:
     void readingForEverySign_data();
     void readingForEverySign();
     void secondReadingReplacesTheFirst();
+    void pictureBeforeAnyReading();
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
     void backRestoresTheEntry();
@@ -286,6 +287,16 @@ void TestReading::secondReadingReplacesTheFirst()
     QVERIFY(child<QPlainTextEdit>(display, u"txtVuzoProfile"_s)->toPlainText() != leoLove);
     QVERIFY(child<QPlainTextEdit>(display, u"txtSunSignPositiveTraits"_s)->toPlainText() != leoPositive);
     QCOMPARE(child<QTabWidget>(display, u"SSTab1"_s)->currentIndex(), 0);
+}
+
+// The picture box starts out with the Aquarius picture, though no reading ever shows it.
+void TestReading::pictureBeforeAnyReading()
+{
+    startMain();
+    frmDisplay &display = Forms::loadDisplay();
+    display.show();
+    auto *pictureBox = child<QLabel>(&display, u"picSunSign"_s);
+    QCOMPARE(pictureBox->pixmap().toImage().convertToFormat(QImage::Format_RGB32), signPicture("aquarius.jpg"));
 }
 
 void TestReading::rejectedEntryChangesNothing_data()
