@@ -374,7 +374,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--paths", required=True, help="bench-paths.sh written by the bench build")
     parser.add_argument("--out", required=True, help="folder for results.txt and the raw samples")
-    parser.add_argument("--pairs", type=int, default=20)
+    parser.add_argument("--pairs", type=int, default=30)
     parser.add_argument("--warmups", type=int, default=2)
     parser.add_argument("--settle-ms", type=int, default=400)
     parser.add_argument("--reading-processes", type=int, default=50)

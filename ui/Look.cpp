@@ -2,6 +2,7 @@
 
 #include "modHelp.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QWidget>
@@ -53,6 +54,13 @@ void installFonts()
     // loads one family rather than two.
     QFont::insertSubstitutions(u"Verdana"_s, {u"DejaVu Sans"_s, u"Bitstream Vera Sans"_s});
     QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"DejaVu Sans"_s, u"Liberation Sans"_s});
+
+    // Text is set the way the classic controls set it, glyph after glyph, without ligatures
+    // or kerning; scripts that need shaping are still shaped. It spares the shaping of every
+    // caption and of a reading's prose, most of the work of showing a reading.
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
 }
 
 void setAppIcon(QWidget *window)
