@@ -30,6 +30,9 @@ _FOREIGN_VARIABLES = (
     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "PYTHONPATH", "PYTHONHOME",
 )
 
+# Letters the scenarios type that the private X server's US keymap has no key for.
+EXTRA_KEYSYMS = ("ediaeresis Ediaeresis",)
+
 PR_SET_PDEATHSIG = 1
 PR_SET_CHILD_SUBREAPER = 36
 
@@ -203,6 +206,12 @@ class PrivateDesktop:
             if ready_write >= 0:
                 os.close(ready_write)
         env["DISPLAY"] = self.display
+        # The scenarios type letters a US keyboard lacks. Given keys of their own before the
+        # program starts, xdotool need not rebind a spare key for each letter and bind it back
+        # at once, a change a busy program may take in only after the key press has come.
+        for keysyms in EXTRA_KEYSYMS:
+            subprocess.run(["xmodmap", "-e", "keycode any = " + keysyms], env=env, check=True,
+                           stdin=subprocess.DEVNULL, capture_output=True, timeout=max(1.0, deadline - time.monotonic()))
 
         address_read, address_write = os.pipe()
         try:

@@ -6,7 +6,7 @@ import re
 import subprocess
 import urllib.parse
 
-from .driver import (Alert, Helpers, Program, check, check_equal, combo_items,
+from .driver import (Alert, Helpers, Program, ScenarioFailure, check, check_equal, combo_items,
                      extents, find_all, find_one, has_state, is_showing, name, opened_pages,
                      read_settings, role, states, text, value_beside, wait_for,
                      wait_opened, walk)
@@ -214,7 +214,16 @@ def type_into(program, window, box_name, typed, expected):
     program.helpers.click(box)
     wait_focused(window, "text", box_name)
     program.helpers.type_text(typed)
-    wait_for(f"{box_name!r} to read {expected!r}", lambda: text(box) == expected)
+    seen = []
+
+    def reads_expected():
+        seen[:] = [text(box)]
+        return seen[0] == expected
+
+    try:
+        wait_for(f"{box_name!r} to read {expected!r}", reads_expected)
+    except ScenarioFailure as failure:
+        raise ScenarioFailure(f"{failure} (it reads {seen[0] if seen else None!r})") from None
     return box
 
 
