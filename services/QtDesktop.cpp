@@ -42,9 +42,19 @@ QString applicationName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+bool someWindowOnScreen()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+    });
+}
+
+} // namespace
+
 // Waits for the next paint of any window and then, once that frame has gone out, has the
 // kept-back settings written.
-class FrameWatch : public QObject
+class QtDesktop::FrameWatch : public QObject
 {
 public:
     explicit FrameWatch(QtDesktop *desktop) : m_desktop(desktop) { }
@@ -73,16 +83,6 @@ private:
     QtDesktop *m_desktop;
     bool m_armed = false;
 };
-
-bool someWindowOnScreen()
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
-        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
-    });
-}
-
-} // namespace
 
 QtDesktop::QtDesktop() = default;
 
@@ -159,7 +159,7 @@ void QtDesktop::writeSettingSoon(const QString &section, const QString &key, con
     }
     if (!m_frameWatch)
         m_frameWatch = std::make_unique<FrameWatch>(this);
-    static_cast<FrameWatch *>(m_frameWatch.get())->arm();
+    m_frameWatch->arm();
 }
 
 void QtDesktop::writePendingSettings()

@@ -8,8 +8,6 @@
 #include <memory>
 #include <random>
 
-class QObject;
-
 // The desktop layer of the running program: Qt and the operating system behind it.
 class QtDesktop final : public Desktop
 {
@@ -30,15 +28,17 @@ public:
     bool anotherCopyRunning() override;
     [[noreturn]] void endProcess(int status) override;
 
-    // Writes what writeSettingSoon has kept back.
-    void writePendingSettings();
-
 private:
+    class FrameWatch;
     struct PendingSetting {
         QString section, key, value;
     };
+
+    // Writes what writeSettingSoon has kept back.
+    void writePendingSettings();
+
     QList<PendingSetting> m_pendingSettings;
-    std::unique_ptr<QObject> m_frameWatch;
+    std::unique_ptr<FrameWatch> m_frameWatch;
     std::mt19937 m_generator;
     int m_lockFd = -1;
 };
