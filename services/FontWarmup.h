@@ -12,9 +12,9 @@
 // needs nothing from the application, and then, once the application exists, listing the
 // installed fonts and working out the stand-ins for the families the windows ask for. The
 // main thread waits for whatever of this it needs before the thread is done (the font
-// database is shared and locked), so the thread keeps the main thread's priority; and it
-// allocates from an arena of its own (sharing the main thread's, both threads waited on each
-// other's allocations all through start-up, for about 0.2 MiB less peak memory).
+// database is shared and locked), so the thread keeps the main thread's priority. It also
+// allocates from an arena of its own: sharing the main thread's saved about 0.2 MiB of peak
+// memory but had the two threads wait on each other's allocations all through start-up.
 class FontWarmup
 {
 public:

@@ -33,7 +33,8 @@ void field(QWidget *widget, const QColor &base, const QColor &text);
 // A push button whose face is painted in its own colour.
 void face(QWidget *widget, const QColor &button);
 
-// The fonts the windows name, mapped to the nearest the machine has.
+// The fonts the windows name, mapped to the nearest the machine has; and text set glyph by
+// glyph wherever its script needs no shaping.
 void installFonts();
 // The fonts the main window is drawn in, as it first asks for them: the desktop's own
 // (the menu bar) and the faces the forms name.
