@@ -97,23 +97,13 @@ public:
     bool writeSetting(const QString &section, const QString &key, const QString &value) override
     {
         log.append(u"write "_s + value);
-        if (throwOnSettings)
-            throw std::runtime_error("settings store failed");
-        if (!settingsWritable)
-            return false;
-        settings.insert(section + u'/' + key, value);
-        settingWrites.append(value);
-        return true;
+        return store(section, key, value);
     }
+    // Written at once: what the program's desktop defers is no concern of a test's.
     void writeSettingSoon(const QString &section, const QString &key, const QString &value) override
     {
         log.append(u"write soon "_s + value);
-        if (throwOnSettings)
-            throw std::runtime_error("settings store failed");
-        if (!settingsWritable)
-            return;
-        settings.insert(section + u'/' + key, value);
-        settingWrites.append(value);
+        store(section, key, value);
     }
     QDate today() override { return currentDate; }
     void seedRandomFromClock() override
@@ -147,5 +137,17 @@ public:
         for (const Message &message : messages)
             texts.append(message.text);
         return texts;
+    }
+
+private:
+    bool store(const QString &section, const QString &key, const QString &value)
+    {
+        if (throwOnSettings)
+            throw std::runtime_error("settings store failed");
+        if (!settingsWritable)
+            return false;
+        settings.insert(section + u'/' + key, value);
+        settingWrites.append(value);
+        return true;
     }
 };
