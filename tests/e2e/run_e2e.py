@@ -4,7 +4,11 @@ a private X server and D-Bus session, with real keys and clicks, and reads the w
 through the accessibility tree.
 
     /usr/bin/python3 tests/e2e/run_e2e.py --program build/TesraFreeVuzoVudavadev \
-        --screenshots build/screenshots [--scenario NAME ...] [--list] [--keep-temp]
+        --screenshots build/screenshots --title "..." --version 1.15 --site https://... \
+        [--scenario NAME ...] [--list] [--keep-temp]
+
+The program's title, version and site come from the build (CMake passes them); the
+scenarios expect what the build says rather than a copy of their own.
 
 Every scenario runs in a child process with a deadline of its own; when it is over, every
 process started for it (X server, bus, accessibility services, the program, helpers) is
@@ -36,6 +40,9 @@ def parse_arguments():
     parser.add_argument("--screenshots", help="folder for the screenshots of this run")
     parser.add_argument("--scenario", action="append", default=[],
                         help="run only this scenario (may be repeated)")
+    parser.add_argument("--title", help="the program's title, as the build names it")
+    parser.add_argument("--version", help="the program's version, as the build numbers it")
+    parser.add_argument("--site", help="the maker's site address, as the build has it")
     parser.add_argument("--list", action="store_true", help="list the scenarios and stop")
     parser.add_argument("--timeout", type=float, default=SCENARIO_TIMEOUT,
                         help="seconds one scenario may take, set-up and clean-up aside")
@@ -48,7 +55,7 @@ def parse_arguments():
 
 def run_inner(arguments):
     """Runs one scenario inside the private desktop that the outer run set up."""
-    from vuzo_e2e import scenarios
+    from vuzo_e2e import scenarios, suite
     from vuzo_e2e.driver import ScenarioFailure, connect_accessibility
 
     connect_accessibility()
@@ -57,7 +64,7 @@ def run_inner(arguments):
         program=arguments.program, screenshots=arguments.screenshots, workdir=arguments.workdir,
         env=dict(os.environ))
     try:
-        scenarios.SCENARIOS[arguments.inner](scenario)
+        suite.SCENARIOS[arguments.inner](scenario)
     except ScenarioFailure as failure:
         print(f"FAILED: {failure}", flush=True)
         scenario.dump_logs()
@@ -72,21 +79,26 @@ def run_inner(arguments):
 
 
 def run_one(name, arguments):
-    desktop = environment.PrivateDesktop(name, keep=arguments.keep_temp)
+    from vuzo_e2e import suite
+    window_manager = name not in suite.WITHOUT_WINDOW_MANAGER
+    desktop = environment.PrivateDesktop(name, keep=arguments.keep_temp, window_manager=window_manager)
     started = time.monotonic()
     outcome = "FAIL"
     try:
         env = desktop.start()
+        env.update({"VUZO_E2E_TITLE": arguments.title, "VUZO_E2E_VERSION": arguments.version,
+                    "VUZO_E2E_SITE": arguments.site})
         command = [sys.executable, os.path.abspath(__file__), "--inner", name,
                    "--program", arguments.program, "--screenshots", arguments.screenshots,
                    "--workdir", desktop.root]
         inner = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                                  preexec_fn=environment.die_with_parent)
         try:
-            status = inner.wait(timeout=arguments.timeout)
+            timeout = max(arguments.timeout, suite.TIMEOUTS.get(name, 0.0))
+            status = inner.wait(timeout=timeout)
             outcome = "PASS" if status == 0 else "FAIL"
         except subprocess.TimeoutExpired:
-            print(f"FAILED: {name} did not finish within {arguments.timeout:.0f} s", flush=True)
+            print(f"FAILED: {name} did not finish within {timeout:.0f} s", flush=True)
             inner.kill()
             inner.wait()
     except Exception as error:
@@ -107,12 +119,14 @@ def main():
     if arguments.inner:
         return run_inner(arguments)
 
-    from vuzo_e2e.scenarios import SCENARIOS
+    from vuzo_e2e.suite import SCENARIOS
     if arguments.list:
         print("\n".join(SCENARIOS))
         return 0
-    if not arguments.program or not arguments.screenshots:
-        print("--program and --screenshots are required", file=sys.stderr)
+    required = ("program", "screenshots", "title", "version", "site")
+    missing = [f"--{option}" for option in required if not getattr(arguments, option)]
+    if missing:
+        print(f"{', '.join(missing)} required", file=sys.stderr)
         return 2
     arguments.program = os.path.abspath(arguments.program)
     arguments.screenshots = os.path.abspath(arguments.screenshots)

@@ -163,6 +163,14 @@ def combo_items(combo, first_only=False):
     return [name(item) for item in children(lists[0])]
 
 
+def shows_window(x_geometry, box):
+    """Whether an X window (x, y, width, height of its client area) is the one an accessible
+    window's extents describe. Under a window manager the accessible window may be placed
+    at its frame's corner, a border and a title bar above and left of its client area."""
+    x, y, width, height = x_geometry
+    return (width, height) == tuple(box[2:]) and 0 <= x - box[0] <= 16 and 0 <= y - box[1] <= 48
+
+
 def vertical_overlap(a, b):
     top = max(a[1], b[1])
     bottom = min(a[1] + a[3], b[1] + b[3])
@@ -250,18 +258,26 @@ class Helpers:
 class Program:
     """One run of the program under test in the scenario's private desktop."""
 
-    def __init__(self, scenario, lang="en_US.UTF-8"):
+    def __init__(self, scenario, lang="en_US.UTF-8", env=None, wrapper=(), stdin=subprocess.DEVNULL):
+        """`env` changes the scenario's environment for this run (a value of None removes the
+        variable); `wrapper` is a command that ends by exec'ing the program, so the process
+        keeps one PID; `stdin` is what the wrapper reads."""
         self.scenario = scenario
         self.helpers = scenario.helpers
-        env = dict(scenario.env)
-        env.pop("LC_ALL", None)
-        env.update({"LANG": lang, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                    "QT_ACCESSIBILITY": "1"})
+        environment = dict(scenario.env)
+        environment.pop("LC_ALL", None)
+        environment.update({"LANG": lang, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                            "QT_ACCESSIBILITY": "1"})
+        for key, value in (env or {}).items():
+            if value is None:
+                environment.pop(key, None)
+            else:
+                environment[key] = value
         scenario.runs += 1
         self.log_path = os.path.join(scenario.logs, f"program-{scenario.runs}.log")
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([scenario.program], env=env, cwd=scenario.home,
-                                            stdin=subprocess.DEVNULL, stdout=log,
+            self.process = subprocess.Popen([*wrapper, scenario.program], env=environment, cwd=scenario.home,
+                                            stdin=stdin, stdout=log,
                                             stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
         self.pid = self.process.pid
         scenario.programs.append(self)
@@ -344,7 +360,7 @@ class Program:
         def probe():
             box = extents(window)
             for candidate in self.helpers.x_windows(self.pid):
-                if tuple(candidate[1:]) == box:
+                if shows_window(candidate[1:], box):
                     return candidate[0]
             return None
         return wait_for(f"the X window of {name(window)!r}", probe)
@@ -353,10 +369,14 @@ class Program:
         return self.helpers.x_windows(self.pid)
 
     def focus(self, window):
-        """Gives the keyboard to a window, as a window manager would on a click on its title."""
-        if has_state(window, Atspi.StateType.ACTIVE):
+        """Gives the keyboard to a window, as a person does with a click on its title: through
+        the window manager where there is one (which also raises it), directly otherwise."""
+        if self.scenario.env.get("VUZO_E2E_WINDOW_MANAGER"):
+            self.helpers.xdotool("windowactivate", "--sync", self.x_window(window))
+        elif has_state(window, Atspi.StateType.ACTIVE):
             return
-        self.helpers.xdotool("windowfocus", "--sync", self.x_window(window))
+        else:
+            self.helpers.xdotool("windowfocus", "--sync", self.x_window(window))
         wait_for(f"{name(window)!r} to become the active window",
                  lambda: has_state(window, Atspi.StateType.ACTIVE))
 

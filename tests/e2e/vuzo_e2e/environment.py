@@ -149,12 +149,26 @@ def _read_line_from(fd, deadline, what):
     return data.decode().strip()
 
 
-class PrivateDesktop:
-    """Starts Xvfb and a D-Bus session in a fresh temporary folder; `close` ends them."""
+def _window_manager_ready(env):
+    """True once a window manager has announced itself on the root window (EWMH)."""
+    result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                            text=True, stdin=subprocess.DEVNULL, timeout=10)
+    return result.returncode == 0 and "window id" in result.stdout
 
-    def __init__(self, name, keep=False):
+
+class PrivateDesktop:
+    """Starts Xvfb, a D-Bus session and, unless asked not to, a window manager in a fresh
+    temporary folder; `close` ends them.
+
+    The window manager is what a person's desktop always has: it activates a window on a
+    click, draws the close box, keeps a topmost window on top and places new windows. It
+    runs with the private home, so its settings are the system's defaults."""
+
+    def __init__(self, name, keep=False, window_manager=True):
         self.name = name
         self.keep = keep
+        self.window_manager = window_manager
+        self.wm = None
         self.root = tempfile.mkdtemp(prefix=f"vuzo-e2e-{name}-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
@@ -228,6 +242,18 @@ class PrivateDesktop:
             if address_write >= 0:
                 os.close(address_write)
         env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+
+        if self.window_manager:
+            self.wm = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL, preexec_fn=die_with_parent,
+                stdout=open(os.path.join(self.logs, "openbox.log"), "wb"), stderr=subprocess.STDOUT)
+            while not _window_manager_ready(env):
+                if self.wm.poll() is not None:
+                    raise RuntimeError(f"the window manager ended with status {self.wm.returncode}")
+                if time.monotonic() >= deadline:
+                    raise TimeoutError("the window manager did not take over the screen in time")
+                time.sleep(0.05)
+        env["VUZO_E2E_WINDOW_MANAGER"] = "openbox" if self.window_manager else ""
         self.env = env
         return env
 

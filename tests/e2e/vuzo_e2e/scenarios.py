@@ -8,16 +8,18 @@ import urllib.parse
 
 from .driver import (Alert, Helpers, Program, ScenarioFailure, check, check_equal, combo_items,
                      extents, find_all, find_one, has_state, is_showing, name, opened_pages,
-                     read_settings, role, states, text, value_beside, wait_for,
+                     read_settings, role, shows_window, states, text, value_beside, wait_for,
                      wait_opened, walk)
 from .environment import die_with_parent
 from gi.repository import Atspi
 
-APP_TITLE = "Tesra Vuzo Vudavadev"
-WINDOW_TITLE = "Tesra Vuzo Vudavadev v1.15"
+# The program's title, version and site as the build gives them (the runner passes them on).
+APP_TITLE = os.environ.get("VUZO_E2E_TITLE", "")
+WINDOW_TITLE = f"{APP_TITLE} v{os.environ.get('VUZO_E2E_VERSION', '')}"
 SETTINGS_FILE = "TesraFreeVuzoVudavadev.conf"
 
-SITE = "https://www.lunevia-softwares.example"
+SITE = os.environ.get("VUZO_E2E_SITE", "")
+SITE_NAME = urllib.parse.urlsplit(SITE).netloc
 HOME_PAGE = SITE
 DOWNLOAD_PAGE = SITE + "/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"
 PRODUCT_PAGE = SITE + "/tesra-free-love-vudavadev/"
@@ -34,11 +36,19 @@ LEO = {
     "Lucky Day": "Sunday", "Compatibility": "Aries and Sagittarius",
 }
 LEO_LOVE_OPENING = "Leo lovers are very passionate, both in mind and body."
+LEO_TRAIT_OPENINGS = {
+    "Positive Traits": "You are leaders and have a magnetic personality.",
+    "Negative Traits": "You have a violent temper.",
+}
 TAURUS = {
     "Your Sun Sign": "Taurus", "Element": "Earth", "Birthstone": "Emerald", "Lucky Number": "6",
     "Lucky Day": "Friday", "Compatibility": "Capricorn and Virgo",
 }
 TAURUS_LOVE_OPENING = "The Taurus lover is solid, dependable and above all, sensual!"
+TAURUS_TRAIT_OPENINGS = {
+    "Positive Traits": "You are patient and enduring in nature.",
+    "Negative Traits": "You are very stubborn and inflexible.",
+}
 
 
 class Scenario:
@@ -120,7 +130,7 @@ def only_window(program, description):
                            f"{[(role(w), name(w)) for w in shown]}")
     viewable = program.viewable_x_windows()
     check(len(viewable) == 1, f"expected one window of the program on the X server, found {viewable}")
-    check(tuple(viewable[0][1:]) == extents(shown[0]),
+    check(shows_window(viewable[0][1:], extents(shown[0])),
           f"the window on the X server {viewable[0]} is not {description} at {extents(shown[0])}")
     return shown[0]
 
@@ -242,6 +252,15 @@ def open_reading(program, main):
     return reading
 
 
+def check_traits(reading, openings, sign):
+    """Each trait box opens with its own text of the sign read, and cannot be changed."""
+    for box_name, opening in openings.items():
+        box = find_one(reading, "text", box_name)
+        content = text(box)
+        check(content.startswith(opening), f"the {box_name} box for {sign} reads {content[:80]!r}...")
+        check("editable" not in states(box), f"the {box_name} box lets the reader change the text")
+
+
 def reading_values(reading):
     return {heading: value_beside(reading, heading) for heading in HEADINGS}
 
@@ -333,7 +352,7 @@ def first_start(scenario):
     menu_command(program, main, "Help", "About Software")
     about = program.wait_window("the About box", is_about_box)
     check(find_all(about, "label", WINDOW_TITLE), "the About box does not name the program and version")
-    link = find_one(about, "label", "Click here to visit www.lunevia-softwares.example")
+    link = find_one(about, "label", f"Click here to visit {SITE_NAME}")
     program.screenshot(about, "about-box.png")
     program.helpers.click(link)
     check_equal(wait_opened(scenario, 1), [HOME_PAGE], "pages opened from the About box's link")
@@ -396,10 +415,7 @@ def reading(scenario):
     leo = open_reading(program, main)
     check_equal(reading_values(leo), LEO, "the reading for 21 July")
     program.screenshot(leo, "reading-sun-sign-profile.png")
-    for box_name in ("Positive Traits", "Negative Traits"):
-        box = find_one(leo, "text", box_name)
-        check(text(box).strip(), f"the {box_name} box is empty")
-        check("editable" not in states(box), f"the {box_name} box lets the reader change the text")
+    check_traits(leo, LEO_TRAIT_OPENINGS, "Leo")
     _, love = vuzo_profile_text(program, leo)
     check(love.startswith(LEO_LOVE_OPENING), f"the Vuzo profile for Leo reads {love[:80]!r}...")
     program.screenshot(leo, "reading-vuzo-profile.png")
@@ -416,6 +432,7 @@ def reading(scenario):
     enter_birth_date(program, main, "May", 5)
     taurus = open_reading(program, main)
     check_equal(reading_values(taurus), TAURUS, "the reading for 5 May")
+    check_traits(taurus, TAURUS_TRAIT_OPENINGS, "Taurus")
     leftovers = sorted({name(label) for label in find_all(taurus, "label", showing=False)}
                        & set(LEO.values()))
     check(not leftovers, f"the Taurus reading still shows Leo's {leftovers}")
