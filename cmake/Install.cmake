@@ -26,5 +26,6 @@ if(VUZO_BUILD_TESTS)
     add_test(NAME packaging_install_layout
         COMMAND bash "${PROJECT_SOURCE_DIR}/packaging/tests/check-install-layout"
                 "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${VUZO_APP_ID}" "${VUZO_EXECUTABLE_NAME}")
-    set_tests_properties(packaging_metadata packaging_install_layout PROPERTIES LABELS packaging)
+    set_tests_properties(packaging_metadata packaging_install_layout PROPERTIES
+        LABELS packaging ENVIRONMENT "${VUZO_NAMES_ENVIRONMENT}")
 endif()

@@ -2,15 +2,14 @@
 # in place; its dependencies are worked out from the program's libraries (dpkg-shlibdeps,
 # from dpkg-dev).
 
-set(CPACK_PACKAGE_NAME "tesra-free-vuzo-vudavadev")
+set(CPACK_PACKAGE_NAME "${VUZO_PACKAGE_NAME}")
 set(CPACK_PACKAGE_VENDOR "${VUZO_MAKER_NAME}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Love-astrology reading from a name and a birth date")
 set(CPACK_PACKAGE_DESCRIPTION
     "${VUZO_DISPLAY_NAME} gives a love-astrology reading: type a first, middle and last name, pick a birth date and read your sun sign's profile and your love profile.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VUZO_MAKER_SITE}")
-string(REGEX REPLACE "^www\\." "" vuzo_mail_domain "${vuzo_site_name}")
-set(CPACK_PACKAGE_CONTACT "${VUZO_MAKER_NAME} <support@${vuzo_mail_domain}>")
+set(CPACK_PACKAGE_CONTACT "${VUZO_MAKER_NAME} <support@${VUZO_SITE_DOMAIN}>")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${VUZO_EXECUTABLE_NAME}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -1,5 +1,29 @@
-# VuzoVersion.h: the program's name, version and the maker's site for the C++ code, from the
-# same values as the packaging files. Reached as #include "VuzoVersion.h" from vuzo_app and
-# everything that links it.
-configure_file(cmake/VuzoVersion.h.in "${PROJECT_BINARY_DIR}/generated/VuzoVersion.h" @ONLY)
-target_include_directories(vuzo_app PUBLIC "${PROJECT_BINARY_DIR}/generated")
+# The program's names, version and the maker's site, from the values the top-level
+# CMakeLists.txt sets once:
+#  - generated/VuzoVersion.h for the C++ code, reached as #include "VuzoVersion.h" through
+#    the services and everything above them;
+#  - generated/vuzo-names.env (NAME=value lines, for a shell to source) for the scripts that
+#    check the built program and its package; the packaging tests get the same values in
+#    their environment (VUZO_NAMES_ENVIRONMENT).
+set(VUZO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+configure_file(cmake/VuzoVersion.h.in "${VUZO_GENERATED_DIR}/VuzoVersion.h" @ONLY)
+
+set(VUZO_NAMES_ENVIRONMENT
+    "VUZO_DISPLAY_NAME=${VUZO_DISPLAY_NAME}"
+    "VUZO_PRODUCT_NAME=${VUZO_PRODUCT_NAME}"
+    "VUZO_VERSION=${PROJECT_VERSION}"
+    "VUZO_CAPTION=${VUZO_CAPTION}"
+    "VUZO_EXECUTABLE_NAME=${VUZO_EXECUTABLE_NAME}"
+    "VUZO_PACKAGE_NAME=${VUZO_PACKAGE_NAME}"
+    "VUZO_APP_ID=${VUZO_APP_ID}"
+    "VUZO_MAKER_NAME=${VUZO_MAKER_NAME}"
+    "VUZO_MAKER_SITE=${VUZO_MAKER_SITE}"
+    "VUZO_SITE_HOST=${VUZO_SITE_HOST}")
+set(vuzo_names_lines "")
+foreach(entry IN LISTS VUZO_NAMES_ENVIRONMENT)
+    string(REGEX MATCH "^[A-Z_]+" name "${entry}")
+    string(REGEX REPLACE "^[A-Z_]+=" "" value "${entry}")
+    string(REPLACE "'" "'\\''" value "${value}")
+    string(APPEND vuzo_names_lines "${name}='${value}'\n")
+endforeach()
+file(CONFIGURE OUTPUT "${VUZO_GENERATED_DIR}/vuzo-names.env" CONTENT "${vuzo_names_lines}" @ONLY)

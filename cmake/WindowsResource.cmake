@@ -1,10 +1,9 @@
 # The Windows version resource and icon of the program, from the project's name and
 # version. Configured on every platform so a test can compile it here with windres.
 
-string(REGEX REPLACE "^[a-z]+://" "" vuzo_site_name "${VUZO_MAKER_SITE}")
-set(VUZO_RC_COMPANY "${VUZO_MAKER_NAME} (${vuzo_site_name})")
-set(VUZO_RC_COPYRIGHT "Copyright (C) ${VUZO_MAKER_NAME}, ${vuzo_site_name}")
-set(VUZO_RC_TRADEMARKS "${VUZO_PRODUCT_NAME} is a trademark of ${VUZO_MAKER_NAME}, ${vuzo_site_name}")
+set(VUZO_RC_COMPANY "${VUZO_MAKER_NAME} (${VUZO_SITE_HOST})")
+set(VUZO_RC_COPYRIGHT "Copyright (C) ${VUZO_MAKER_NAME}, ${VUZO_SITE_HOST}")
+set(VUZO_RC_TRADEMARKS "${VUZO_PRODUCT_NAME} is a trademark of ${VUZO_MAKER_NAME}, ${VUZO_SITE_HOST}")
 set(VUZO_RC_ICON "${PROJECT_SOURCE_DIR}/resources/icons/app.ico")
 # FILEVERSION takes four numbers: 1.15 -> 1,15,0,0
 set(VUZO_RC_VERSION_COMMAS "${PROJECT_VERSION_MAJOR}")
@@ -29,6 +28,6 @@ if(VUZO_BUILD_TESTS)
     add_test(NAME packaging_windows_resource
         COMMAND bash "${PROJECT_SOURCE_DIR}/packaging/tests/check-windows-resource"
                 "${VUZO_WINDRES}" "${vuzo_rc_file}"
-                "${PROJECT_VERSION}" "${VUZO_PRODUCT_NAME}" "${VUZO_EXECUTABLE_NAME}" "${vuzo_site_name}")
+                "${PROJECT_VERSION}" "${VUZO_PRODUCT_NAME}" "${VUZO_EXECUTABLE_NAME}" "${VUZO_SITE_HOST}")
     set_tests_properties(packaging_windows_resource PROPERTIES LABELS packaging)
 endif()

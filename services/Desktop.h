@@ -37,11 +37,6 @@ public:
     // cannot be read or written answers false.
     virtual bool readSetting(const QString &section, const QString &key, QString *value) = 0;
     virtual bool writeSetting(const QString &section, const QString &key, const QString &value) = 0;
-    // A value nobody waits for, such as the date of the first start: it is written once the
-    // first window is on screen (at once if one already is, and at the latest when the
-    // program ends), so that the disk's flush does not hold that window up. A store that
-    // cannot be written is left as it is.
-    virtual void writeSettingSoon(const QString &section, const QString &key, const QString &value) = 0;
 
     virtual QDate today() = 0;
 

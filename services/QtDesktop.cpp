@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,11 +13,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWidget>
-#include <QWindow>
-
-#include <algorithm>
-#include <utility>
 
 #include <cerrno>
 #include <cstdio>
@@ -42,53 +36,12 @@ QString applicationName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-bool someWindowOnScreen()
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
-        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
-    });
-}
-
 } // namespace
-
-// Waits for the next paint of any window and then, once that frame has gone out, has the
-// kept-back settings written.
-class QtDesktop::FrameWatch : public QObject
-{
-public:
-    explicit FrameWatch(QtDesktop *desktop) : m_desktop(desktop) { }
-
-    void arm()
-    {
-        if (m_armed)
-            return;
-        m_armed = true;
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
-            m_armed = false;
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this, [desktop = m_desktop] { desktop->writePendingSettings(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QtDesktop *m_desktop;
-    bool m_armed = false;
-};
 
 QtDesktop::QtDesktop() = default;
 
 QtDesktop::~QtDesktop()
 {
-    writePendingSettings();
 #ifdef Q_OS_UNIX
     if (m_lockFd >= 0)
         ::close(m_lockFd);
@@ -150,26 +103,6 @@ bool QtDesktop::writeSetting(const QString &section, const QString &key, const Q
     return settings.status() == QSettings::NoError;
 }
 
-void QtDesktop::writeSettingSoon(const QString &section, const QString &key, const QString &value)
-{
-    m_pendingSettings.append({section, key, value});
-    if (!qApp || someWindowOnScreen()) {
-        writePendingSettings();
-        return;
-    }
-    if (!m_frameWatch)
-        m_frameWatch = std::make_unique<FrameWatch>(this);
-    m_frameWatch->arm();
-}
-
-void QtDesktop::writePendingSettings()
-{
-    // Taken out first: a write that fails is not tried again.
-    const QList<PendingSetting> pending = std::exchange(m_pendingSettings, {});
-    for (const PendingSetting &setting : pending)
-        writeSetting(setting.section, setting.key, setting.value);
-}
-
 QDate QtDesktop::today()
 {
     return QDate::currentDate();
@@ -208,7 +141,6 @@ bool QtDesktop::anotherCopyRunning()
 
 void QtDesktop::endProcess(int status)
 {
-    writePendingSettings();
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -2,10 +2,6 @@
 
 #include "Desktop.h"
 
-#include <QList>
-#include <QString>
-
-#include <memory>
 #include <random>
 
 // The desktop layer of the running program: Qt and the operating system behind it.
@@ -21,7 +17,6 @@ public:
     void clearOwnClipboardData() override;
     bool readSetting(const QString &section, const QString &key, QString *value) override;
     bool writeSetting(const QString &section, const QString &key, const QString &value) override;
-    void writeSettingSoon(const QString &section, const QString &key, const QString &value) override;
     QDate today() override;
     void seedRandomFromClock() override;
     double nextRandom() override;
@@ -29,16 +24,6 @@ public:
     [[noreturn]] void endProcess(int status) override;
 
 private:
-    class FrameWatch;
-    struct PendingSetting {
-        QString section, key, value;
-    };
-
-    // Writes what writeSettingSoon has kept back.
-    void writePendingSettings();
-
-    QList<PendingSetting> m_pendingSettings;
-    std::unique_ptr<FrameWatch> m_frameWatch;
     std::mt19937 m_generator;
     int m_lockFd = -1;
 };

@@ -1,7 +1,7 @@
 #include "modHelp.h"
 
 #include "Desktop.h"
-#include "LoadedForms.h"
+#include "WindowLifetime.h"
 
 #include <QLocale>
 
@@ -112,12 +112,9 @@ QString storedDateFormat()
     return result;
 }
 
-bool programEnding = false;
-bool processEnded = false;
-
 } // namespace
 
-void ShowUpdateReminder()
+std::function<void()> ShowUpdateReminder()
 {
     Desktop &desktop = Desktop::instance();
     const QDate today = desktop.today();
@@ -125,53 +122,32 @@ void ShowUpdateReminder()
 
     QString stored;
     if (!desktop.readSetting(kSection, kDurationKey, &stored))
-        return;
+        return {};
     if (stored.isEmpty()) {
-        // The first start only records the date; the main window need not wait for it.
-        desktop.writeSettingSoon(kSection, kDurationKey, QLocale().toString(today, format));
-        return;
+        return [value = QLocale().toString(today, format)] {
+            Desktop::instance().writeSetting(kSection, kDurationKey, value);
+        };
     }
 
     const QDate last = QLocale().toDate(stored, format);
     if (!last.isValid())
-        return;
+        return {};
     const qint64 difference = today.daysTo(last);
     if (difference >= -kQuietDays && difference <= kQuietDays)
-        return;
+        return {};
 
     const Desktop::Answer answer = desktop.showMessage(
         nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     if (!desktop.writeSetting(kSection, kDurationKey, QLocale().toString(today, format)))
-        return;
+        return {};
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
+    return {};
 }
 
 void EndProgram()
 {
-    programEnding = true;
-    // A window's unload handling may call EndProgram again (the closing screen does);
-    // the inner call finishes the pass and ends the process, the outer pass stops.
-    for (Unloadable *form : LoadedForms::all()) {
-        if (processEnded)
-            return;
-        if (LoadedForms::contains(form))
-            form->unload();
-    }
-    if (processEnded)
-        return;
-    processEnded = true;
-    Desktop::instance().endProcess(0);
-}
-
-bool ProgramEnding()
-{
-    return programEnding;
-}
-
-void ResetProgramStateForTests()
-{
-    programEnding = false;
-    processEnded = false;
+    if (WindowLifetime::current().unloadAll())
+        Desktop::instance().endProcess(0);
 }

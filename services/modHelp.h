@@ -4,16 +4,15 @@
 
 #include <QString>
 
-#include <string_view>
+#include <functional>
 
 // The maker's web pages. Every address is defined once, here.
 namespace Site {
 // The main site comes from the build, which gives the same address to the packaging; the
 // help site is its sibling host under the same domain.
 inline constexpr const char *kMainHost = VuzoVersion::kMakerSite;
-static_assert(std::string_view(VuzoVersion::kMakerSite).starts_with("https://www."));
-inline constexpr const char *kSiteName = kMainHost + std::string_view("https://").size();
-inline constexpr const char *kDomain = kSiteName + std::string_view("www.").size();
+inline constexpr const char *kSiteName = VuzoVersion::kSiteHost;
+inline constexpr const char *kDomain = VuzoVersion::kSiteDomain;
 QString homePage();
 QString helpPage();
 QString downloadPage();
@@ -35,14 +34,10 @@ void OpenFullBrandPage();
 void OpenDonatePage();
 void OpenSoftwarePage();
 
-// At most every fifteen days, offers to open the download page. Runs at start-up.
-void ShowUpdateReminder();
+// At most every fifteen days, offers to open the download page. Runs at start-up. The first
+// start only records the date; that write is handed back, for the caller to run when it
+// suits (empty when there is nothing to record).
+[[nodiscard]] std::function<void()> ShowUpdateReminder();
 
 // The one way out: unloads every loaded window, then ends the process.
 void EndProgram();
-
-// True from the moment EndProgram starts; nothing is shown again after that.
-bool ProgramEnding();
-
-// Tests run many program lifetimes in one process.
-void ResetProgramStateForTests();

@@ -5,20 +5,9 @@
 
 #include <QUrl>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-struct ReferralField {
-    QString ReferralRequest::*value;
-    const char *placeholder;
-    const char *missingMessage;
-    const char *key;
-};
-
-const std::array<ReferralField, 5> kFields{{
+const std::array<ReferralField, 5> kReferralFields{{
     {&ReferralRequest::senderName, "Your Name", "Please Enter Your Name", "taf1"},
     {&ReferralRequest::senderEmail, "Your Email Address", "Please Enter Your Email", "taf2"},
     {&ReferralRequest::message, "Your Message", "Please Enter Your Message", "taf3"},
@@ -26,7 +15,7 @@ const std::array<ReferralField, 5> kFields{{
     {&ReferralRequest::friendEmail, "Friend's Email Address", "Please Enter Your Friend's Email", "taf5"},
 }};
 
-QString lastReferralAddress; // kept until handed to the page opener
+namespace {
 
 QString encoded(const QString &value)
 {
@@ -56,18 +45,18 @@ QString BuildReferralAddress(const ReferralRequest &request)
 {
     QString address = QString::fromLatin1(Site::kMainHost) + u"/orvu-refer-a-friend.php"_s;
     QChar separator = u'?';
-    for (const ReferralField &field : kFields) {
+    for (const ReferralField &field : kReferralFields) {
         address += separator + QLatin1StringView(field.key) + u'=' + encoded(request.*field.value);
         separator = u'&';
     }
-    address += u"&taf6="_s + encoded(Site::productPage());
+    address += u'&' + QLatin1StringView(kProductPageKey) + u'=' + encoded(Site::productPage());
     return address;
 }
 
 void SendReferral()
 {
     const ReferralRequest &request = CurrentReferral();
-    for (const ReferralField &field : kFields) {
+    for (const ReferralField &field : kReferralFields) {
         const QString value = TrimSpaces(request.*field.value);
         if (value.isEmpty() || value == QLatin1StringView(field.placeholder)) {
             Desktop::instance().showMessage(nullptr, QString::fromLatin1(field.missingMessage), Desktop::Icon::Critical,
@@ -75,6 +64,5 @@ void SendReferral()
             return;
         }
     }
-    lastReferralAddress = BuildReferralAddress(request);
-    OpenLink(lastReferralAddress);
+    OpenLink(BuildReferralAddress(request));
 }

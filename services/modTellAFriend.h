@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 // The five refer-a-friend entries, each with leading and trailing spaces removed.
 struct ReferralRequest {
     QString senderName;
@@ -10,6 +12,20 @@ struct ReferralRequest {
     QString friendName;
     QString friendEmail;
 };
+
+// One refer-a-friend entry: where it goes in the request, the hint its box shows while
+// empty, what is said when it is missing, and its key in the referral address.
+struct ReferralField {
+    QString ReferralRequest::*value;
+    const char *placeholder;
+    const char *missingMessage;
+    const char *key;
+};
+
+// The five entries, in the order they are checked and sent.
+extern const std::array<ReferralField, 5> kReferralFields;
+// The key of the address's last value, the product page.
+inline constexpr char kProductPageKey[] = "taf6";
 
 // Filled by the closing screen at each press of its button; read by SendReferral.
 ReferralRequest &CurrentReferral();

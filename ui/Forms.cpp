@@ -1,9 +1,9 @@
 #include "Forms.h"
 
+#include "WindowLifetime.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
-#include "modHelp.h"
 
 #include <QPointer>
 
@@ -17,7 +17,7 @@ QPointer<frmClosingScreen> closingWindow;
 template<typename Form>
 Form *loaded(const QPointer<Form> &form)
 {
-    return form && LoadedForms::contains(form.data()) ? form.data() : nullptr;
+    return form && WindowLifetime::current().isLoaded(form.data()) ? form.data() : nullptr;
 }
 
 } // namespace
@@ -55,7 +55,7 @@ frmClosingScreen *closingScreen()
 
 void showClosingScreen()
 {
-    if (ProgramEnding())
+    if (WindowLifetime::current().ending())
         return;
     if (frmClosingScreen *screen = closingScreen())
         screen->showOnTop();
@@ -67,7 +67,7 @@ void hideClosingScreen()
 {
     if (frmClosingScreen *screen = closingScreen())
         screen->hide();
-    else if (!ProgramEnding())
+    else if (!WindowLifetime::current().ending())
         closingWindow = new frmClosingScreen(frmClosingScreen::Load::Hidden);
 }
 

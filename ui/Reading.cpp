@@ -1,43 +1,11 @@
 #include "Reading.h"
 
+#include "AfterFirstPaint.h"
 #include "Forms.h"
 #include "SignProfile.h"
 #include "SunSignForDate.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
-
-#include <QEvent>
-#include <QWidget>
-
-namespace {
-
-// The first reading also loads the closing screen, hidden. Building it waits until the
-// reading is on screen, so the reading appears without that cost; going back or leaving
-// before then loads it on the spot.
-class LoadClosingScreenAfterPaint : public QObject
-{
-public:
-    explicit LoadClosingScreenAfterPaint(QWidget *display) : QObject(display) { display->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (!Forms::closingScreen())
-                        Forms::hideClosingScreen();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void ShowReading(frmMain &main)
 {
@@ -50,9 +18,15 @@ void ShowReading(frmMain &main)
     frmDisplay &display = Forms::loadDisplay();
     display.showProfile(profile, main.IMGSunsignList().picture(profile.pictureNumber));
     main.hide();
-    if (Forms::closingScreen())
+    if (Forms::closingScreen()) {
         Forms::hideClosingScreen();
-    else
-        new LoadClosingScreenAfterPaint(&display);
+    } else {
+        // The first reading also loads the closing screen, hidden; building it waits until the
+        // reading is on screen. Going back or leaving before then loads it on the spot.
+        AfterFirstPaint(&display, [] {
+            if (!Forms::closingScreen())
+                Forms::hideClosingScreen();
+        });
+    }
     display.show();
 }

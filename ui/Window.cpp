@@ -13,8 +13,6 @@
 #include <QScreen>
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
 namespace Window {
 
 void prepare(QWidget *window, QWidget *client, QSize clientSize)
@@ -36,25 +34,23 @@ void prepare(QWidget *window, QWidget *client, QSize clientSize)
     }
 }
 
-void connectSiteLinks(QWidget *window)
+void connectSiteLinks(QWidget *window, const SiteLinks &links)
 {
-    const struct {
-        const char *name;
-        void (*open)();
-    } links[] = {
-        {"mnuOnline", &OpenHelpPage},     {"mnuVisit", &OpenHomePage},          {"mnuUpdate", &OpenDownloadPage},
-        {"mnuDonate", &OpenDonatePage},   {"mnumakemoney", &OpenFullBrandPage}, {"Label61", &OpenHomePage},
-        {"lblCobrand", &OpenCoBrandPage}, {"lblFullBrand", &OpenFullBrandPage},
+    const auto onTrigger = [window](QAction *action, void (*open)()) {
+        QObject::connect(action, &QAction::triggered, window, open);
     };
-    for (const auto &link : links) {
-        const QString name = QLatin1StringView(link.name);
-        if (auto *action = window->findChild<QAction *>(name))
-            QObject::connect(action, &QAction::triggered, window, link.open);
-        else if (auto *label = window->findChild<ClickLabel *>(name))
-            QObject::connect(label, &ClickLabel::clicked, window, link.open);
-    }
-    if (auto *about = window->findChild<QAction *>(u"mnuAbout"_s))
-        QObject::connect(about, &QAction::triggered, window, [window] { frmAbout::showModal(window); });
+    const auto onClick = [window](ClickLabel *label, void (*open)()) {
+        QObject::connect(label, &ClickLabel::clicked, window, open);
+    };
+    onTrigger(links.online, &OpenHelpPage);
+    onTrigger(links.visit, &OpenHomePage);
+    onTrigger(links.update, &OpenDownloadPage);
+    onTrigger(links.donate, &OpenDonatePage);
+    onTrigger(links.makeMoney, &OpenFullBrandPage);
+    onClick(links.banner, &OpenHomePage);
+    onClick(links.coBrand, &OpenCoBrandPage);
+    onClick(links.fullBrand, &OpenFullBrandPage);
+    QObject::connect(links.about, &QAction::triggered, window, [window] { frmAbout::showModal(window); });
 }
 
 void nameSeparators(QMenu *menu, const QStringList &names)

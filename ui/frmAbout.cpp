@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 #include "ui_frmAbout.h"
 
+#include "Desktop.h"
 #include "Look.h"
 #include "Window.h"
 #include "modHelp.h"
@@ -24,6 +25,7 @@ frmAbout::frmAbout(QWidget *owner) : QDialog(owner), LoadedForm(this), ui(std::m
     Look::paint(ui->Line1, Look::kLightYellow, Look::kLightYellow);
     Look::face(ui->cmdOK, Look::kLightGrey);
 
+    ui->Label2->setText(QString::fromLatin1(AppText::kCaption));
     ui->lblHomePage->setText(u"Click here to visit "_s + QLatin1StringView(Site::kSiteName));
     ui->Label2->adjustSize();
     ui->lblHomePage->adjustSize();
@@ -53,6 +55,7 @@ void frmAbout::cmdOK_Click()
 void frmAbout::dismiss()
 {
     done(QDialog::Accepted);
+    deleteLater();
 }
 
 void frmAbout::closeEvent(QCloseEvent *event)

@@ -100,12 +100,19 @@ frmClosingScreen::frmClosingScreen(Load load)
                         QLatin1StringView(kPromotionSecond));
     shrinkToFit(ui->Label3, ui->Label3->text(), ui->Label3->size(), Qt::TextWordWrap);
     shrinkToFit(ui->lblGoToHome, ui->lblGoToHome->text(), ui->lblGoToHome->size(), Qt::TextSingleLine);
+    ui->Label1->setText(QString::fromLatin1(AppText::kCaption));
     ui->Label1->adjustSize();
     ui->lblGoToHome->adjustSize();
 
-    for (QWidget *box : std::initializer_list<QWidget *>{ui->txtName, ui->txtEmail, ui->txtMessage, ui->txtFriendName,
-                                                         ui->txtFriendEmail})
-        box->installEventFilter(this);
+    // Each box starts with its hint; the message box's hint is followed by a line break, so its
+    // first content is not the hint itself.
+    const auto boxes = referralBoxes();
+    for (std::size_t at = 0; at < boxes.size(); ++at) {
+        const QString placeholder = QLatin1StringView(kReferralFields[at].placeholder);
+        setBoxValue(boxes[at], boxes[at] == ui->txtMessage ? placeholder + u"\r\n"_s : placeholder);
+        boxes[at]->setAccessibleName(placeholder);
+        boxes[at]->installEventFilter(this);
+    }
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmClosingScreen::cmdSubmit_Click);
     connect(ui->Check1, &QPushButton::toggled, this, &frmClosingScreen::Check1_Click);
@@ -162,18 +169,18 @@ void frmClosingScreen::showOnTop()
         show();
 }
 
+std::array<QWidget *, kReferralFields.size()> frmClosingScreen::referralBoxes() const
+{
+    return {ui->txtName, ui->txtEmail, ui->txtMessage, ui->txtFriendName, ui->txtFriendEmail};
+}
+
 QString frmClosingScreen::placeholderOf(const QObject *box) const
 {
-    if (box == ui->txtName)
-        return u"Your Name"_s;
-    if (box == ui->txtEmail)
-        return u"Your Email Address"_s;
-    if (box == ui->txtMessage)
-        return u"Your Message"_s;
-    if (box == ui->txtFriendName)
-        return u"Friend's Name"_s;
-    if (box == ui->txtFriendEmail)
-        return u"Friend's Email Address"_s;
+    const auto boxes = referralBoxes();
+    for (std::size_t at = 0; at < boxes.size(); ++at) {
+        if (boxes[at] == box)
+            return QLatin1StringView(kReferralFields[at].placeholder);
+    }
     return {};
 }
 
@@ -220,11 +227,9 @@ bool frmClosingScreen::eventFilter(QObject *watched, QEvent *event)
 void frmClosingScreen::cmdSubmit_Click()
 {
     ReferralRequest &request = CurrentReferral();
-    request.senderName = TrimSpaces(boxValue(ui->txtName));
-    request.senderEmail = TrimSpaces(boxValue(ui->txtEmail));
-    request.message = TrimSpaces(boxValue(ui->txtMessage));
-    request.friendName = TrimSpaces(boxValue(ui->txtFriendName));
-    request.friendEmail = TrimSpaces(boxValue(ui->txtFriendEmail));
+    const auto boxes = referralBoxes();
+    for (std::size_t at = 0; at < boxes.size(); ++at)
+        request.*kReferralFields[at].value = TrimSpaces(boxValue(boxes[at]));
 
     const auto refuse = [this](const QString &text) {
         Desktop::instance().showMessage(this, text, Desktop::Icon::Critical, Desktop::Buttons::Ok);

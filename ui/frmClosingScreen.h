@@ -1,9 +1,11 @@
 #pragma once
 
-#include "LoadedForm.h"
+#include "WindowLifetime.h"
+#include "modTellAFriend.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -44,6 +46,8 @@ private:
     void Check1_Click();
     void cmdClose_Click();
 
+    // The refer-a-friend boxes, in the order of the referral's fields.
+    std::array<QWidget *, kReferralFields.size()> referralBoxes() const;
     // The hint a refer-a-friend box shows while empty, or empty for any other object.
     QString placeholderOf(const QObject *box) const;
     void placeholderFocus(QWidget *box, const QString &placeholder, const QFocusEvent *event);

@@ -7,7 +7,6 @@
 #include "SignProfile.h"
 #include "Window.h"
 #include "frmMain.h"
-#include "modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,7 +78,7 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
     connect(ui->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
     connect(ui->mnuExit, &QAction::triggered, this, [this] { unload(); });
-    Window::connectSiteLinks(this);
+    Window::connectSiteLinks(this, Window::siteLinksOf(*ui));
 
     // The focus sequence starts at Back.
     ui->cmdBack->setFocus();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadedForm.h"
+#include "WindowLifetime.h"
 
 #include <QMainWindow>
 

@@ -108,7 +108,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(st
     connect(ui->mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
     connect(ui->Label2, &ClickLabel::clicked, this, &OpenFullBrandPage);
-    Window::connectSiteLinks(this);
+    Window::connectSiteLinks(this, Window::siteLinksOf(*ui));
 
     Form_Load();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BirthEntry.h"
-#include "LoadedForm.h"
 #include "SunSign.h"
+#include "WindowLifetime.h"
 
 #include <QMainWindow>
 #include <QPixmap>

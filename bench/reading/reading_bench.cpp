@@ -20,6 +20,7 @@
 #include "Forms.h"
 #include "Look.h"
 #include "QtDesktop.h"
+#include "WindowLifetime.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
 #include "modHelp.h"
@@ -88,10 +89,6 @@ public:
     bool writeSetting(const QString &s, const QString &k, const QString &v) override
     {
         return m_real.writeSetting(s, k, v);
-    }
-    void writeSettingSoon(const QString &s, const QString &k, const QString &v) override
-    {
-        m_real.writeSettingSoon(s, k, v);
     }
     QDate today() override { return m_real.today(); }
     void seedRandomFromClock() override { m_real.seedRandomFromClock(); }
@@ -304,6 +301,7 @@ int main(int argc, char *argv[])
     Look::installFonts();
     BenchDesktop desktop;
     Desktop::install(&desktop);
+    WindowLifetime windows;
     std::printf("platform=%s\n", qPrintable(QGuiApplication::platformName()));
 
     frmMain &main = openMain(signOffset);

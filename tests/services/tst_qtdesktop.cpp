@@ -2,7 +2,6 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -15,9 +14,6 @@ class TestQtDesktop : public QObject
 private slots:
     void initTestCase();
     void init();
-    void writeSoonWaitsForTheFirstFrame();
-    void writeSoonWithAWindowOnScreen();
-    void writeSoonBeforeTheEnd();
     void writeRoundTrip();
 
 private:
@@ -46,44 +42,6 @@ QString TestQtDesktop::stored(QtDesktop &desktop)
     if (!desktop.readSetting(u"Settings"_s, u"Duration"_s, &value))
         return u"(unreadable)"_s;
     return value;
-}
-
-// The first start's date goes to disk only after the first window has painted.
-void TestQtDesktop::writeSoonWaitsForTheFirstFrame()
-{
-    QtDesktop desktop;
-    desktop.writeSettingSoon(u"Settings"_s, u"Duration"_s, u"12/12/2026"_s);
-    QCoreApplication::processEvents();
-    QCOMPARE(stored(desktop), QString());
-
-    QWidget window;
-    window.resize(120, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(stored(desktop), u"12/12/2026"_s);
-}
-
-void TestQtDesktop::writeSoonWithAWindowOnScreen()
-{
-    QWidget window;
-    window.resize(120, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QtDesktop desktop;
-    desktop.writeSettingSoon(u"Settings"_s, u"Duration"_s, u"1.1.2027"_s);
-    QCOMPARE(stored(desktop), u"1.1.2027"_s);
-}
-
-// A program that ends before any window painted still leaves the date behind.
-void TestQtDesktop::writeSoonBeforeTheEnd()
-{
-    {
-        QtDesktop desktop;
-        desktop.writeSettingSoon(u"Settings"_s, u"Duration"_s, u"2026-12-12"_s);
-    }
-    QtDesktop later;
-    QCOMPARE(stored(later), u"2026-12-12"_s);
 }
 
 void TestQtDesktop::writeRoundTrip()

@@ -11,8 +11,6 @@
 #include <deque>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
-
 // A desktop layer that records everything the program asks of the desktop and answers
 // from a script: no box waits for a person, no page opens, no real clipboard or settings.
 class FakeDesktop final : public Desktop
@@ -57,7 +55,7 @@ public:
 
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override
     {
-        log.append(u"message "_s + text);
+        log.append(QStringLiteral("message ") + text);
         int visible = 0;
         for (const QWidget *window : QApplication::topLevelWidgets())
             visible += window->isVisible() ? 1 : 0;
@@ -71,7 +69,7 @@ public:
     }
     void openUrl(const QString &address) override
     {
-        log.append(u"open "_s + address);
+        log.append(QStringLiteral("open ") + address);
         openedUrls.append(address);
     }
     bool clipboardHoldsOwnData() override
@@ -86,7 +84,7 @@ public:
     }
     bool readSetting(const QString &section, const QString &key, QString *value) override
     {
-        log.append(u"read"_s);
+        log.append(QStringLiteral("read"));
         if (throwOnSettings)
             throw std::runtime_error("settings store failed");
         if (!settingsReadable)
@@ -96,24 +94,18 @@ public:
     }
     bool writeSetting(const QString &section, const QString &key, const QString &value) override
     {
-        log.append(u"write "_s + value);
+        log.append(QStringLiteral("write ") + value);
         return store(section, key, value);
-    }
-    // Written at once: what the program's desktop defers is no concern of a test's.
-    void writeSettingSoon(const QString &section, const QString &key, const QString &value) override
-    {
-        log.append(u"write soon "_s + value);
-        store(section, key, value);
     }
     QDate today() override { return currentDate; }
     void seedRandomFromClock() override
     {
-        log.append(u"seed"_s);
+        log.append(QStringLiteral("seed"));
         ++seeds;
     }
     double nextRandom() override
     {
-        log.append(u"draw"_s);
+        log.append(QStringLiteral("draw"));
         if (draws.empty())
             return 0.0;
         const double draw = draws.front();
@@ -122,12 +114,12 @@ public:
     }
     bool anotherCopyRunning() override
     {
-        log.append(u"copy?"_s);
+        log.append(QStringLiteral("copy?"));
         return otherCopy;
     }
     void endProcess(int status) override
     {
-        log.append(u"end "_s + QString::number(status));
+        log.append(QStringLiteral("end ") + QString::number(status));
         endedWith.append(status);
     }
 

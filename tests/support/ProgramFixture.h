@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FakeDesktop.h"
-#include "LoadedForms.h"
 #include "Look.h"
+#include "WindowLifetime.h"
 #include "modHelp.h"
 
 #include <QCoreApplication>
@@ -22,24 +22,23 @@ T *child(QWidget *window, const QString &name)
     return found;
 }
 
-// One program lifetime inside a test: a fresh fake desktop, and at the end every window
-// unloaded and deleted, so the next test starts from nothing.
+// One run of the program inside a test: a fresh window lifetime and fake desktop, and at the
+// end every window unloaded and deleted, so the next test starts from nothing.
 struct ProgramFixture {
     ProgramFixture()
     {
         // Nothing a test does may reach the user's own folders.
         QStandardPaths::setTestModeEnabled(true);
         Look::installFonts();
-        ResetProgramStateForTests();
         desktop = std::make_unique<FakeDesktop>();
     }
     ~ProgramFixture()
     {
         EndProgram();
         flushDeletes();
-        ResetProgramStateForTests();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    WindowLifetime lifetime;
     std::unique_ptr<FakeDesktop> desktop;
 };

@@ -48,7 +48,7 @@ Showing showModal(QWidget *owner, const std::function<void(frmAbout *)> &act)
             return;
         showing.modal = QApplication::activeModalWidget() == showing.about;
         showing.parent = showing.about->parentWidget();
-        showing.registered = LoadedForms::contains(showing.about);
+        showing.registered = WindowLifetime::current().isLoaded(showing.about);
         act(showing.about);
         QTimer::singleShot(0, &context, [&] {
             if (showing.about && showing.about->isVisible()) {
@@ -127,7 +127,7 @@ void TestAbout::linkOpensPageAndKeepsWindowOpen()
     const Showing showing = showModal(activeOwner(), [&](frmAbout *about) {
         QTest::mouseClick(child(about, link), Qt::LeftButton);
         openedMeanwhile = fixture->desktop->openedUrls;
-        openAfterLink = about->isVisible() && LoadedForms::contains(about);
+        openAfterLink = about->isVisible() && WindowLifetime::current().isLoaded(about);
         QTest::mouseClick(child(about, u"cmdOK"_s), Qt::LeftButton);
     });
 
@@ -173,7 +173,7 @@ void TestAbout::closing()
     QCOMPARE(showing.parent, owner);
     QVERIFY(!showing.leftOpen);
     QCOMPARE(presses, okPresses);
-    QVERIFY(!LoadedForms::contains(showing.about.data()));
+    QVERIFY(!WindowLifetime::current().isLoaded(showing.about.data()));
     ProgramFixture::flushDeletes();
     QVERIFY(!showing.about);
     QVERIFY(fixture->desktop->openedUrls.isEmpty());
@@ -209,8 +209,8 @@ void TestAbout::eachShowingStartsFresh()
     QWidget *owner = activeOwner();
     const auto loadedAboutWindows = [] {
         int count = 0;
-        for (Unloadable *form : LoadedForms::all())
-            count += dynamic_cast<frmAbout *>(form) != nullptr;
+        for (const LoadedForm *form : WindowLifetime::current().loaded())
+            count += dynamic_cast<const frmAbout *>(form) != nullptr;
         return count;
     };
     QList<QPointer<frmAbout>> seen;
@@ -234,7 +234,8 @@ void TestAbout::captionsFitTheWindow()
 {
     auto *about = new frmAbout;
     QCOMPARE(about->size(), QSize(455, 258));
-    QCOMPARE(about->windowTitle(), u"Tesra Vuzo Vudavadev v1.15"_s);
+    QCOMPARE(about->windowTitle(), QLatin1StringView(VuzoVersion::kCaption));
+    QCOMPARE(child<QLabel>(about, u"Label2"_s)->text(), QLatin1StringView(VuzoVersion::kCaption));
     QCOMPARE(child<QLabel>(about, u"lblHomePage"_s)->text(),
              u"Click here to visit "_s + QLatin1StringView(Site::kSiteName));
 

@@ -92,18 +92,16 @@ void focusOn(QWidget *widget)
     QApplication::processEvents();
 }
 
-// A window of another kind, counting how often it is unloaded.
-class StubForm final : public Unloadable
+// A window of another kind, counting how often it is unloaded; the test owns it.
+class StubForm final : public QWidget, public LoadedForm
 {
 public:
-    StubForm() { LoadedForms::add(this); }
-    ~StubForm() { LoadedForms::remove(this); }
-    void unload() override
-    {
-        ++unloads;
-        LoadedForms::remove(this);
-    }
+    StubForm() : LoadedForm(this) { }
     int unloads = 0;
+
+private:
+    void Form_Unload() override { ++unloads; }
+    void dismiss() override { hide(); }
 };
 
 const QString kSite = QString::fromLatin1(Site::kSiteName);
@@ -233,7 +231,7 @@ void TestClosingScreen::loadShowsOnTop()
 
     auto *screen = new frmClosingScreen(load);
 
-    QVERIFY(LoadedForms::contains(screen));
+    QVERIFY(WindowLifetime::current().isLoaded(screen));
     QCOMPARE(screen->isVisible(), visible);
     QVERIFY(screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!screen->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -244,7 +242,8 @@ void TestClosingScreen::loadShowsOnTop()
     const QPoint offCentre =
         screen->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(screen->windowTitle(), u"Tesra Vuzo Vudavadev v1.15"_s);
+    QCOMPARE(screen->windowTitle(), QLatin1StringView(VuzoVersion::kCaption));
+    QCOMPARE(child<QLabel>(screen, u"Label1"_s)->text(), QLatin1StringView(VuzoVersion::kCaption));
 }
 
 void TestClosingScreen::showOnTopKeepsTheLoadedWindow()
@@ -513,7 +512,7 @@ void TestClosingScreen::submitChecks()
     for (qsizetype i = 0; i < before.size(); ++i)
         QCOMPARE(shown(box(screen, QLatin1StringView(entries[i].first))), before.at(i));
     QVERIFY(screen->isVisible());
-    QVERIFY(LoadedForms::contains(screen));
+    QVERIFY(WindowLifetime::current().isLoaded(screen));
 }
 
 void TestClosingScreen::untouchedMessageIsHandedOnWithItsLineBreak()
@@ -576,7 +575,7 @@ void TestClosingScreen::softwareLinkOpensSoftwarePage()
 
     QCOMPARE(desktop().openedUrls, QStringList{Site::softwarePage()});
     QVERIFY(screen->isVisible());
-    QVERIFY(LoadedForms::contains(screen));
+    QVERIFY(WindowLifetime::current().isLoaded(screen));
 }
 
 void TestClosingScreen::leavingEndsProgram_data()
@@ -601,7 +600,7 @@ void TestClosingScreen::leavingEndsProgram()
 
     QCOMPARE(desktop().endedWith, QList<int>{0});
     QCOMPARE(other.unloads, 1);
-    QVERIFY(LoadedForms::all().empty());
+    QVERIFY(WindowLifetime::current().loaded().empty());
     QVERIFY(screen && screen->isHidden());
     ProgramFixture::flushDeletes();
     QVERIFY(!screen);
@@ -630,7 +629,7 @@ void TestClosingScreen::endProgramDuringOwnUnloadEndsOnce()
     QCOMPARE(desktop().endedWith, QList<int>{0});
     QCOMPARE(before.unloads, 1);
     QCOMPARE(after.unloads, 1);
-    QVERIFY(LoadedForms::all().empty());
+    QVERIFY(WindowLifetime::current().loaded().empty());
 }
 
 void TestClosingScreen::captionsFitTheirControls_data()

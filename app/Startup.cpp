@@ -1,17 +1,20 @@
 #include "Startup.h"
 
+#include "AfterFirstPaint.h"
 #include "ClickLabel.h"
 #include "Desktop.h"
 #include "FontWarmup.h"
 #include "Forms.h"
 #include "Look.h"
 #include "QtDesktop.h"
+#include "WindowLifetime.h"
 #include "frmMain.h"
 #include "modHelp.h"
 
 #include <QApplication>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,11 +70,21 @@ void RunStartup()
         return;
     }
     attempt([&] { desktop.seedRandomFromClock(); });
-    attempt(ShowUpdateReminder);
+    std::function<void()> recordFirstStart;
+    attempt([&] { recordFirstStart = ShowUpdateReminder(); });
     attempt([] { Forms::loadMain().show(); });
     attempt([] {
         if (frmMain *main = Forms::main())
             CoBrand_Randomize(*main);
+    });
+    // The first start's date is written once the main window is on screen, so that the disk's
+    // flush does not hold the window up. A run that ends before that frame leaves no date,
+    // and the next start counts as the first again.
+    attempt([&] {
+        if (frmMain *main = Forms::main())
+            AfterFirstPaint(main, [record = std::move(recordFirstStart)] { attempt(record); });
+        else if (recordFirstStart)
+            recordFirstStart();
     });
 }
 
@@ -85,6 +98,7 @@ int RunApplication(int argc, char **argv)
     fonts.lookUp(Look::firstFonts());
     QtDesktop desktop;
     Desktop::install(&desktop);
+    WindowLifetime windows;
     RunStartup();
     fonts.finish();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "AfterFirstPaint.h"
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "Startup.h"
@@ -9,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -77,13 +80,17 @@ void TestStartup::firstRun()
     RunStartup();
 
     // Order: the guard, the seed, the reminder (first run: it only records today), the
-    // main window, then the co-brand draw.
-    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"write soon 12/12/2026"_s, u"draw"_s}));
+    // main window, then the co-brand draw; the date is written once the main window has
+    // painted, so that the disk does not hold its first frame up.
+    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"draw"_s}));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(Forms::main());
     QVERIFY(Forms::main()->isVisible());
     QCOMPARE(intCoBrandRandomNumber, short(4));
     QVERIFY(desktop.endedWith.isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(Forms::main()));
+    QTRY_COMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"draw"_s, u"write 12/12/2026"_s}));
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"12/12/2026"_s);
 }
 
 void TestStartup::secondCopy()
@@ -97,7 +104,7 @@ void TestStartup::secondCopy()
     QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Information);
     QCOMPARE(desktop.messages.first().buttons, Desktop::Buttons::Ok);
     QVERIFY(!Forms::main());
-    QVERIFY(LoadedForms::all().empty());
+    QVERIFY(fixture->lifetime.loaded().empty());
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"1/1/2020"_s);
 }
 
@@ -182,10 +189,15 @@ void TestStartup::failuresAreSwallowed()
     desktop.throwOnSettings = throws;
     desktop.answers = {Desktop::Answer::Yes};
     RunStartup();
+    // Once the main window's first frame is out, the first start's write has been tried.
+    bool painted = false;
+    AfterFirstPaint(Forms::main(), [&] { painted = true; });
+    QTRY_VERIFY(painted);
+    QCoreApplication::sendPostedEvents();
 
     QStringList attempted;
     for (const QString &entry : desktop.log) {
-        static const QRegularExpression write(u"^write (?:soon )?(.*)$"_s);
+        static const QRegularExpression write(u"^write (.*)$"_s);
         if (const QRegularExpressionMatch match = write.match(entry); match.hasMatch())
             attempted.append(match.captured(1));
     }
@@ -215,18 +227,21 @@ void TestStartup::reminderDateRoundTrip()
     QLocale::setDefault(locale);
     FakeDesktop &desktop = *fixture->desktop;
 
-    ShowUpdateReminder();
+    const std::function<void()> recordFirstStart = ShowUpdateReminder();
+    QVERIFY(desktop.settingWrites.isEmpty());
+    QVERIFY(recordFirstStart);
+    recordFirstStart();
     const QString stored = desktop.settings.value(u"Settings/Duration"_s);
     QCOMPARE(stored, storedDate(locale, desktop.currentDate));
     QVERIFY2(stored.contains(u"2026"_s), qPrintable(stored));
 
     desktop.currentDate = desktop.currentDate.addDays(14);
-    ShowUpdateReminder();
+    QVERIFY(!ShowUpdateReminder());
     QVERIFY(desktop.messages.isEmpty());
     QCOMPARE(desktop.settingWrites.size(), 1);
 
     desktop.currentDate = desktop.currentDate.addDays(1);
-    ShowUpdateReminder();
+    QVERIFY(!ShowUpdateReminder());
     QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), storedDate(locale, desktop.currentDate));
 }

@@ -1,0 +1,3 @@
+// The engine is plain C++: no Qt.
+#include "SunSign.h"
+#include <QString>

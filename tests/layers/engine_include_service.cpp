@@ -1,0 +1,3 @@
+// The engine reaches no service.
+#include "Desktop.h"
+#include "SunSign.h"
