@@ -15,12 +15,14 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QLockFile>
@@ -36,16 +38,73 @@ QString applicationName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+// The per-user settings store, or nothing when it cannot be used. Anything at the store's
+// path that is not a regular file (a folder, a pipe, a device) counts as a store that cannot
+// be read: reading a pipe would wait for a writer that never comes.
+std::unique_ptr<QSettings> openSettings()
+{
+#ifdef Q_OS_UNIX
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + u"/.config"_s;
+    const QString path = folder + u'/' + applicationName() + u".conf"_s;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return nullptr;
+    } else if (errno != ENOENT) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, applicationName());
+#endif
+}
+
+// A folder of the user's own: a real folder, not a link, owned by the user and writable by
+// no one else, so that no one else can put a file in it or hold one there.
+bool ownFolder(const QString &path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+#else
+    return QFileInfo(path).isDir();
+#endif
+}
+
+// Where the single-copy lock lives: the session's runtime folder when it has a usable one,
+// and the user's cache folder, which copies started from other sessions of the same user
+// share (a terminal under su or ssh often has no runtime folder). Never the shared temporary
+// folder, where another user could take the lock first and keep this one out.
+QStringList lockFolders()
+{
+    QStringList folders;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (ownFolder(runtime))
+        folders.append(QDir::cleanPath(runtime));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && (QFileInfo(cache).isDir() || QDir().mkpath(cache)) && ownFolder(cache))
+        folders.append(QDir::cleanPath(cache));
+    return folders;
+}
+
 } // namespace
 
 QtDesktop::QtDesktop() = default;
 
 QtDesktop::~QtDesktop()
 {
+    for (const auto &lock : std::as_const(m_heldLocks)) {
 #ifdef Q_OS_UNIX
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
+        ::close(lock);
+#else
+        delete lock;
 #endif
+    }
 }
 
 Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons)
@@ -63,7 +122,12 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
 
 void QtDesktop::openUrl(const QString &address)
 {
+    // Opening is silent whatever happens. Qt's own warning when the opener cannot be started
+    // would write out the whole address, and a referral's carries names, e-mail addresses and
+    // a message, which belong in no log.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+    qInstallMessageHandler(previous);
 }
 
 bool QtDesktop::clipboardHoldsOwnData()
@@ -83,10 +147,10 @@ void QtDesktop::clearOwnClipboardData()
 
 bool QtDesktop::readSetting(const QString &section, const QString &key, QString *value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationName());
-    if (settings.status() != QSettings::NoError)
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings || settings->status() != QSettings::NoError)
         return false;
-    const QVariant stored = settings.value(section + u'/' + key);
+    const QVariant stored = settings->value(section + u'/' + key);
     if (stored.isValid() && !stored.canConvert<QString>())
         return false;
     *value = stored.toString();
@@ -95,12 +159,12 @@ bool QtDesktop::readSetting(const QString &section, const QString &key, QString 
 
 bool QtDesktop::writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, applicationName());
-    if (settings.status() != QSettings::NoError || !settings.isWritable())
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings || settings->status() != QSettings::NoError || !settings->isWritable())
         return false;
-    settings.setValue(section + u'/' + key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    settings->setValue(section + u'/' + key, value);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 QDate QtDesktop::today()
@@ -120,23 +184,50 @@ double QtDesktop::nextRandom()
 
 bool QtDesktop::anotherCopyRunning()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QString path = folder + u'/' + applicationName() + u".lock"_s;
-#ifdef Q_OS_UNIX
     // A lock the kernel drops with the process: a crashed or killed copy leaves nothing
-    // stale behind, and of copies started at the same instant exactly one gets it.
-    if (m_lockFd < 0)
-        m_lockFd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lockFd < 0)
-        return false;
-    return ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    // stale behind, and of copies started at the same instant exactly one gets it. It is
+    // taken in each of the user's own lock folders, so copies that share any of them see
+    // each other. A lock that cannot be taken for any reason other than another copy holding
+    // it (no folder of the user's own, a link or something else than the user's own file at
+    // its path, a file system without locks) lets the program run: a person is never
+    // locked out by a fault of the desktop.
+    const QString fileName = applicationName() + u".lock"_s;
+    for (const QString &folder : lockFolders()) {
+        const QString path = folder + u'/' + fileName;
+        if (m_heldLocks.contains(path))
+            continue;
+#ifdef Q_OS_UNIX
+        // Never through a link: one planted at the lock's path would have the program create
+        // or lock a file of someone else's choosing.
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+            ::close(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool heldByAnotherCopy = errno == EWOULDBLOCK;
+            ::close(fd);
+            if (heldByAnotherCopy)
+                return true;
+            continue;
+        }
+        m_heldLocks.insert(path, fd);
 #else
-    static QLockFile lock(path);
-    lock.setStaleLockTime(0);
-    return !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError;
+        auto lock = std::make_unique<QLockFile>(path);
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            m_heldLocks.insert(path, lock.release());
+            continue;
+        }
+        if (lock->error() == QLockFile::LockFailedError)
+            return true;
 #endif
+    }
+    return false;
 }
 
 void QtDesktop::endProcess(int status)

@@ -2,7 +2,14 @@
 
 #include "Desktop.h"
 
+#include <QHash>
+#include <QString>
+
 #include <random>
+
+QT_BEGIN_NAMESPACE
+class QLockFile;
+QT_END_NAMESPACE
 
 // The desktop layer of the running program: Qt and the operating system behind it.
 class QtDesktop final : public Desktop
@@ -25,5 +32,9 @@ public:
 
 private:
     std::mt19937 m_generator;
-    int m_lockFd = -1;
+#ifdef Q_OS_UNIX
+    QHash<QString, int> m_heldLocks; // lock file path -> open descriptor
+#else
+    QHash<QString, QLockFile *> m_heldLocks;
+#endif
 };

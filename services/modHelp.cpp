@@ -93,8 +93,9 @@ constexpr auto kDurationKey = "Duration"_L1;
 constexpr int kQuietDays = 14;
 
 // The user's short date format, always with a four-digit year: a two-digit year would
-// read back a century early and bring the reminder up at every start.
-QString storedDateFormat()
+// read back a century early and bring the reminder up at every start. Earlier versions
+// stored the date this way.
+QString localDateFormat()
 {
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
     QString result;
@@ -112,24 +113,35 @@ QString storedDateFormat()
     return result;
 }
 
+// The date is stored as yyyy-MM-dd, which reads back under any language and region; a
+// date in the short format of the user's locale, as earlier versions stored it, still reads.
+QString storedDate(QDate date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QDate readStoredDate(const QString &stored)
+{
+    const QDate date = QDate::fromString(stored, Qt::ISODate);
+    if (date.isValid())
+        return date;
+    return QLocale().toDate(stored, localDateFormat());
+}
+
 } // namespace
 
 std::function<void()> ShowUpdateReminder()
 {
     Desktop &desktop = Desktop::instance();
     const QDate today = desktop.today();
-    const QString format = storedDateFormat();
 
     QString stored;
     if (!desktop.readSetting(kSection, kDurationKey, &stored))
         return {};
-    if (stored.isEmpty()) {
-        return [value = QLocale().toString(today, format)] {
-            Desktop::instance().writeSetting(kSection, kDurationKey, value);
-        };
-    }
+    if (stored.isEmpty())
+        return [value = storedDate(today)] { Desktop::instance().writeSetting(kSection, kDurationKey, value); };
 
-    const QDate last = QLocale().toDate(stored, format);
+    const QDate last = readStoredDate(stored);
     if (!last.isValid())
         return {};
     const qint64 difference = today.daysTo(last);
@@ -139,7 +151,7 @@ std::function<void()> ShowUpdateReminder()
     const Desktop::Answer answer = desktop.showMessage(
         nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
-    if (!desktop.writeSetting(kSection, kDurationKey, QLocale().toString(today, format)))
+    if (!desktop.writeSetting(kSection, kDurationKey, storedDate(today)))
         return {};
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,31 @@ constexpr char kPromotionSecond[] =
     "Then share the experience with your friends and family, and find out together what the stars have "
     "in store for you.";
 constexpr qsizetype kParagraphGap = 61;
+
+// The message box holds no more than a person ever writes to a friend; the name and address
+// boxes have their own limits in the layout. Together they keep the referral's address
+// within what the desktop accepts as one argument.
+constexpr qsizetype kMessageLength = 2000;
+
+// Drops what goes past the limit from the text just typed or pasted, before the cursor, as
+// a one-line box does with its maximum length.
+void limitLength(QPlainTextEdit *box, qsizetype limit)
+{
+    const QString text = box->toPlainText();
+    qsizetype excess = text.size() - limit;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = box->textCursor();
+    qsizetype end = cursor.position();
+    if (end < excess)
+        end = text.size(); // the text was set as a whole: its end goes
+    qsizetype start = end - excess;
+    if (start > 0 && text.at(start - 1).isHighSurrogate() && text.at(start).isLowSurrogate())
+        --start; // never half a character
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
 
 // The boxes hand their text on with CR LF line breaks, whatever the widget keeps inside.
 QString boxValue(const QWidget *box)
@@ -113,6 +139,9 @@ frmClosingScreen::frmClosingScreen(Load load)
         boxes[at]->setAccessibleName(placeholder);
         boxes[at]->installEventFilter(this);
     }
+
+    connect(ui->txtMessage, &QPlainTextEdit::textChanged, this,
+            [box = ui->txtMessage] { limitLength(box, kMessageLength); });
 
     connect(ui->cmdSubmit, &QPushButton::clicked, this, &frmClosingScreen::cmdSubmit_Click);
     connect(ui->Check1, &QPushButton::toggled, this, &frmClosingScreen::Check1_Click);

@@ -120,10 +120,16 @@ bool frmDisplay::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         keepReadingOffClipboard();
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        keepReadingOffClipboard();
+        // The box puts what the mouse selected on the selection only when it handles the
+        // release, after this filter; a drag that ends outside the box brings no move over it
+        // later. Once the box is done with the event, that goes too.
+        QMetaObject::invokeMethod(this, &frmDisplay::keepReadingOffClipboard, Qt::QueuedConnection);
         break;
     default:
         break;

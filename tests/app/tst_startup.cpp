@@ -30,7 +30,8 @@ bool coBrandInFront(QWidget *window)
     return stack.indexOf(coBrand) > stack.indexOf(fullBrand);
 }
 
-QString storedDate(const QLocale &locale, QDate date)
+// A date as earlier versions stored it: the locale's short format with a four-digit year.
+QString legacyDate(const QLocale &locale, QDate date)
 {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(u"yyyy"_s))
@@ -64,6 +65,10 @@ private slots:
     void failuresAreSwallowed();
     void reminderDateRoundTrip_data();
     void reminderDateRoundTrip();
+    void reminderAcrossLocales_data();
+    void reminderAcrossLocales();
+    void reminderReadsEarlierDates_data();
+    void reminderReadsEarlierDates();
     void coBrandPick_data();
     void coBrandPick();
     void coBrandCaption_data();
@@ -89,8 +94,8 @@ void TestStartup::firstRun()
     QCOMPARE(intCoBrandRandomNumber, short(4));
     QVERIFY(desktop.endedWith.isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(Forms::main()));
-    QTRY_COMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"draw"_s, u"write 12/12/2026"_s}));
-    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"12/12/2026"_s);
+    QTRY_COMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"draw"_s, u"write 2026-12-12"_s}));
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
 }
 
 void TestStartup::secondCopy()
@@ -113,14 +118,18 @@ void TestStartup::reminder_data()
     QTest::addColumn<int>("daysFromToday"); // of the stored date
     QTest::addColumn<Desktop::Answer>("answer");
     QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("form"); // of the stored date: as stored now, or as earlier versions did
 
-    QTest::newRow("14 days ago") << -14 << Desktop::Answer::Yes << false;
-    QTest::newRow("14 days ahead") << 14 << Desktop::Answer::Yes << false;
-    QTest::newRow("today") << 0 << Desktop::Answer::Yes << false;
-    QTest::newRow("15 days ago, Yes") << -15 << Desktop::Answer::Yes << true;
-    QTest::newRow("15 days ago, No") << -15 << Desktop::Answer::No << true;
-    QTest::newRow("15 days ahead, No") << 15 << Desktop::Answer::No << true;
-    QTest::newRow("a year ago, Yes") << -365 << Desktop::Answer::Yes << true;
+    for (const QString &form : {u"yyyy-MM-dd"_s, u"M/d/yyyy"_s}) {
+        const char *tag = form == u"yyyy-MM-dd"_s ? "stored" : "stored by earlier versions";
+        QTest::addRow("%s, %s", "14 days ago", tag) << -14 << Desktop::Answer::Yes << false << form;
+        QTest::addRow("%s, %s", "14 days ahead", tag) << 14 << Desktop::Answer::Yes << false << form;
+        QTest::addRow("%s, %s", "today", tag) << 0 << Desktop::Answer::Yes << false << form;
+        QTest::addRow("%s, %s", "15 days ago, Yes", tag) << -15 << Desktop::Answer::Yes << true << form;
+        QTest::addRow("%s, %s", "15 days ago, No", tag) << -15 << Desktop::Answer::No << true << form;
+        QTest::addRow("%s, %s", "15 days ahead, No", tag) << 15 << Desktop::Answer::No << true << form;
+        QTest::addRow("%s, %s", "a year ago, Yes", tag) << -365 << Desktop::Answer::Yes << true << form;
+    }
 }
 
 void TestStartup::reminder()
@@ -128,9 +137,10 @@ void TestStartup::reminder()
     QFETCH(int, daysFromToday);
     QFETCH(Desktop::Answer, answer);
     QFETCH(bool, asked);
+    QFETCH(QString, form);
 
     FakeDesktop &desktop = *fixture->desktop;
-    const QString stored = desktop.currentDate.addDays(daysFromToday).toString(u"M/d/yyyy"_s);
+    const QString stored = desktop.currentDate.addDays(daysFromToday).toString(form);
     desktop.settings.insert(u"Settings/Duration"_s, stored);
     desktop.answers = {answer};
     RunStartup();
@@ -145,9 +155,9 @@ void TestStartup::reminder()
         QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Information);
         QCOMPARE(desktop.messages.first().buttons, Desktop::Buttons::YesNo);
         QCOMPARE(desktop.messages.first().visibleWindows, 0); // asked before the main window shows
-        QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"12/12/2026"_s);
+        QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
         const qsizetype asking = desktop.log.indexOf(u"message "_s + kQuestion);
-        QCOMPARE(desktop.log.at(asking + 1), u"write 12/12/2026"_s);
+        QCOMPARE(desktop.log.at(asking + 1), u"write 2026-12-12"_s);
         if (answer == Desktop::Answer::Yes) {
             QCOMPARE(desktop.openedUrls, QStringList{kDownload});
             QCOMPARE(desktop.log.at(asking + 2), u"open "_s + kDownload); // after the write
@@ -167,8 +177,8 @@ void TestStartup::failuresAreSwallowed_data()
     QTest::addColumn<QStringList>("writes");
 
     QTest::newRow("store unreadable") << u"1/1/2020"_s << false << true << false << QStringList{};
-    QTest::newRow("first run, store unwritable") << QString() << true << false << false << QStringList{u"12/12/2026"_s};
-    QTest::newRow("due, store unwritable") << u"1/1/2020"_s << true << false << false << QStringList{u"12/12/2026"_s};
+    QTest::newRow("first run, store unwritable") << QString() << true << false << false << QStringList{u"2026-12-12"_s};
+    QTest::newRow("due, store unwritable") << u"1/1/2020"_s << true << false << false << QStringList{u"2026-12-12"_s};
     QTest::newRow("value not a date") << u"soon"_s << true << true << false << QStringList{};
     QTest::newRow("store throws") << QString() << true << true << true << QStringList{};
 }
@@ -210,17 +220,24 @@ void TestStartup::failuresAreSwallowed()
         QCOMPARE(text, kQuestion); // nothing but the question itself is ever shown
 }
 
+namespace {
+// The locales whose dates the reminder must read back: no locale at all, month first, day
+// first with dots and with slashes, and one whose own short dates do not read back as written.
+const QList<QLocale> kLocales{QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                              QLocale(QLocale::German, QLocale::Germany),
+                              QLocale(QLocale::English, QLocale::UnitedKingdom),
+                              QLocale(QLocale::Chakma, QLocale::Bangladesh)};
+} // namespace
+
 void TestStartup::reminderDateRoundTrip_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    for (const QLocale &locale : kLocales)
+        QTest::newRow(qPrintable(locale.name())) << locale;
     QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
 }
 
-// Two starts in a row ask nothing, in any locale: the stored date reads back as written,
-// with its four-digit year.
+// Two starts in a row ask nothing, in any locale: the stored date reads back as written.
 void TestStartup::reminderDateRoundTrip()
 {
     QFETCH(QLocale, locale);
@@ -231,9 +248,7 @@ void TestStartup::reminderDateRoundTrip()
     QVERIFY(desktop.settingWrites.isEmpty());
     QVERIFY(recordFirstStart);
     recordFirstStart();
-    const QString stored = desktop.settings.value(u"Settings/Duration"_s);
-    QCOMPARE(stored, storedDate(locale, desktop.currentDate));
-    QVERIFY2(stored.contains(u"2026"_s), qPrintable(stored));
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
 
     desktop.currentDate = desktop.currentDate.addDays(14);
     QVERIFY(!ShowUpdateReminder());
@@ -243,7 +258,72 @@ void TestStartup::reminderDateRoundTrip()
     desktop.currentDate = desktop.currentDate.addDays(1);
     QVERIFY(!ShowUpdateReminder());
     QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
-    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), storedDate(locale, desktop.currentDate));
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-27"_s);
+}
+
+void TestStartup::reminderAcrossLocales_data()
+{
+    QTest::addColumn<QLocale>("written");
+    QTest::addColumn<QLocale>("read");
+    for (const QLocale &written : kLocales) {
+        for (const QLocale &read : kLocales) {
+            if (written != read)
+                QTest::addRow("%s, then %s", qPrintable(written.name()), qPrintable(read.name())) << written << read;
+        }
+    }
+}
+
+// A date stored under one language and region is still read after the user has changed
+// to another: twenty days on, the question comes.
+void TestStartup::reminderAcrossLocales()
+{
+    QFETCH(QLocale, written);
+    QFETCH(QLocale, read);
+    FakeDesktop &desktop = *fixture->desktop;
+    const QDate today = desktop.currentDate;
+
+    QLocale::setDefault(written);
+    desktop.currentDate = today.addDays(-20);
+    const std::function<void()> recordFirstStart = ShowUpdateReminder();
+    QVERIFY(recordFirstStart);
+    recordFirstStart();
+    QCOMPARE(desktop.settingWrites.size(), 1);
+    QVERIFY(desktop.messages.isEmpty());
+
+    QLocale::setDefault(read);
+    desktop.currentDate = today;
+    QVERIFY(!ShowUpdateReminder());
+    QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), today.toString(Qt::ISODate));
+}
+
+void TestStartup::reminderReadsEarlierDates_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+// A file of an earlier version holds the date in the locale's short format; under the same
+// locale it still reads, and the question comes when it is due.
+void TestStartup::reminderReadsEarlierDates()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    FakeDesktop &desktop = *fixture->desktop;
+
+    desktop.settings.insert(u"Settings/Duration"_s, legacyDate(locale, desktop.currentDate.addDays(-14)));
+    QVERIFY(!ShowUpdateReminder());
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(desktop.settingWrites.isEmpty());
+
+    desktop.settings.insert(u"Settings/Duration"_s, legacyDate(locale, desktop.currentDate.addDays(-20)));
+    QVERIFY(!ShowUpdateReminder());
+    QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
+    QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
 }
 
 void TestStartup::coBrandPick_data()

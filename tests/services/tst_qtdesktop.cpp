@@ -1,10 +1,82 @@
 #include "QtDesktop.h"
 
-#include <QSettings>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs a step that must not wait on a pipe at `fifo`. Should it still be waiting after the
+// deadline, a writer comes and goes, which lets it finish; the answer is then false.
+bool finishesWithoutWaiting(const std::function<void()> &step, const QString &fifo)
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> rescued = false;
+    std::thread watch([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(10), [&] { return done; }))
+            return;
+        rescued = true;
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    step();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watch.join();
+    return !rescued;
+}
+
+// What can stand at a path in place of a regular file of the user's own.
+enum class Obstacle { Folder, Fifo, DanglingLink, LinkToFile, OtherUsersFile };
+
+// Puts the obstacle at `path`; `target` names what a link points to.
+bool place(Obstacle obstacle, const QString &path, const QString &target)
+{
+    const QByteArray at = QFile::encodeName(path);
+    switch (obstacle) {
+    case Obstacle::Folder:
+        return QDir().mkpath(path);
+    case Obstacle::Fifo:
+        return ::mkfifo(at.constData(), 0600) == 0;
+    case Obstacle::DanglingLink:
+        return QFile::link(target, path);
+    case Obstacle::LinkToFile: {
+        QFile file(target);
+        return file.open(QIODevice::WriteOnly) && QFile::link(target, path);
+    }
+    case Obstacle::OtherUsersFile: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && ::chown(at.constData(), 65534, 65534) == 0;
+    }
+    }
+    return false;
+}
+
+} // namespace
 
 // The program's own desktop layer, on a settings folder of the test's own.
 class TestQtDesktop : public QObject
@@ -14,26 +86,80 @@ class TestQtDesktop : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void writeRoundTrip();
+    void settingsNotAFile_data();
+    void settingsNotAFile();
+
+    void lockSeenByAnotherCopy_data();
+    void lockSeenByAnotherCopy();
+    void lockNeverInSharedTemp();
+    void lockThatCannotBeTaken_data();
+    void lockThatCannotBeTaken();
+
+    void messageBox_data();
+    void messageBox();
+
+    void openingWritesNoLog();
 
 private:
     QString stored(QtDesktop &desktop);
+    // Fresh runtime, cache and temporary folders for the lock.
+    void makeLockFolders();
+    // The environment of a session with or without a runtime folder.
+    void session(bool withRuntime);
 
     QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_lockRoot;
+    QString m_runtime, m_cache, m_temp;
 };
 
 void TestQtDesktop::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
 }
 
 void TestQtDesktop::init()
 {
     // Every case starts without stored settings.
-    const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
-    for (const QString &file : files)
-        QVERIFY(QFile::remove(m_folder.filePath(file)));
+    const QStringList entries = QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString &entry : entries) {
+        const QString path = m_folder.filePath(entry);
+        QVERIFY(QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir(path).removeRecursively()
+                                                                         : QFile::remove(path));
+    }
+}
+
+void TestQtDesktop::cleanup()
+{
+    m_lockRoot.reset();
+    for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR"})
+        qunsetenv(variable);
+}
+
+void TestQtDesktop::makeLockFolders()
+{
+    m_lockRoot = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_lockRoot->isValid());
+    m_runtime = m_lockRoot->filePath(u"runtime"_s);
+    m_cache = m_lockRoot->filePath(u"cache"_s);
+    m_temp = m_lockRoot->filePath(u"tmp"_s);
+    for (const QString &folder : {m_runtime, m_cache, m_temp}) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache));
+    qputenv("TMPDIR", QFile::encodeName(m_temp));
+    session(true);
+}
+
+void TestQtDesktop::session(bool withRuntime)
+{
+    if (withRuntime)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QString TestQtDesktop::stored(QtDesktop &desktop)
@@ -52,6 +178,233 @@ void TestQtDesktop::writeRoundTrip()
     QCOMPARE(stored(desktop), u"12/12/2026"_s);
     // Under the executable's own name.
     QVERIFY(QFile::exists(m_folder.filePath(u"tst_qtdesktop.conf"_s)));
+}
+
+void TestQtDesktop::settingsNotAFile_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("pipe") << Obstacle::Fifo;
+    QTest::newRow("folder") << Obstacle::Folder;
+}
+
+// Whatever stands at the store's path in place of a file, the store reads as unusable at
+// once; a pipe is not waited on.
+void TestQtDesktop::settingsNotAFile()
+{
+    QFETCH(Obstacle, obstacle);
+    const QString path = m_folder.filePath(u"tst_qtdesktop.conf"_s);
+    QVERIFY(place(obstacle, path, QString()));
+
+    QtDesktop desktop;
+    QString value = u"untouched"_s;
+    bool read = true;
+    bool written = true;
+    QVERIFY(finishesWithoutWaiting([&] { read = desktop.readSetting(u"Settings"_s, u"Duration"_s, &value); }, path));
+    QVERIFY(finishesWithoutWaiting(
+        [&] { written = desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-12"_s); }, path));
+    QVERIFY(!read);
+    QCOMPARE(value, u"untouched"_s);
+    QVERIFY(!written);
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void TestQtDesktop::lockSeenByAnotherCopy_data()
+{
+    QTest::addColumn<bool>("firstHasRuntime");
+    QTest::addColumn<bool>("secondHasRuntime");
+    QTest::newRow("both with a runtime folder") << true << true;
+    QTest::newRow("the first one only") << true << false;
+    QTest::newRow("the second one only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+// Two copies of the same user see each other, whether or not their sessions name a runtime
+// folder; once the first has ended, the next one runs.
+void TestQtDesktop::lockSeenByAnotherCopy()
+{
+    QFETCH(bool, firstHasRuntime);
+    QFETCH(bool, secondHasRuntime);
+    makeLockFolders();
+
+    session(firstHasRuntime);
+    auto first = std::make_unique<QtDesktop>();
+    QVERIFY(!first->anotherCopyRunning());
+    QVERIFY(!first->anotherCopyRunning()); // asking again, it still holds the lock itself
+
+    session(secondHasRuntime);
+    {
+        QtDesktop second;
+        QVERIFY(second.anotherCopyRunning());
+    }
+    first.reset();
+    QtDesktop third;
+    QVERIFY(!third.anotherCopyRunning());
+    session(firstHasRuntime);
+    QtDesktop fourth;
+    QVERIFY(fourth.anotherCopyRunning());
+}
+
+// With no runtime folder, nothing of the program's goes to the shared temporary folder,
+// where another user could hold the lock; the copies still see each other.
+void TestQtDesktop::lockNeverInSharedTemp()
+{
+    makeLockFolders();
+    session(false);
+    QtDesktop first;
+    QVERIFY(!first.anotherCopyRunning());
+    QtDesktop second;
+    QVERIFY(second.anotherCopyRunning());
+    QCOMPARE(QDir(m_temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+    QCOMPARE(QDir(m_runtime).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+}
+
+void TestQtDesktop::lockThatCannotBeTaken_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<bool>("inBoth"); // at the lock's path in the runtime and the cache folder, or the runtime one only
+    for (bool inBoth : {true, false}) {
+        const char *where = inBoth ? "everywhere" : "in the runtime folder";
+        QTest::addRow("a folder %s", where) << Obstacle::Folder << inBoth;
+        QTest::addRow("a pipe %s", where) << Obstacle::Fifo << inBoth;
+        QTest::addRow("a dangling link %s", where) << Obstacle::DanglingLink << inBoth;
+        QTest::addRow("a link to a file %s", where) << Obstacle::LinkToFile << inBoth;
+        QTest::addRow("another user's file %s", where) << Obstacle::OtherUsersFile << inBoth;
+    }
+}
+
+// A lock that cannot be taken for any reason but another copy holding it never keeps the
+// program from running; a link at the lock's path is never followed, so it creates and
+// locks nothing. Where a folder is left that can hold the lock, the copies still see each other.
+void TestQtDesktop::lockThatCannotBeTaken()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(bool, inBoth);
+    if (obstacle == Obstacle::OtherUsersFile && ::geteuid() != 0)
+        QSKIP("only the superuser can give a file to another user");
+    makeLockFolders();
+
+    QStringList targets;
+    for (const QString &folder : inBoth ? QStringList{m_runtime, m_cache} : QStringList{m_runtime}) {
+        const QString target = m_lockRoot->filePath(QFileInfo(folder).fileName() + u"-target"_s);
+        QVERIFY(place(obstacle, folder + u"/tst_qtdesktop.lock"_s, target));
+        targets.append(target);
+    }
+
+    QtDesktop first;
+    QVERIFY(!first.anotherCopyRunning());
+    QtDesktop second;
+    QCOMPARE(second.anotherCopyRunning(), !inBoth);
+
+    if (obstacle == Obstacle::DanglingLink) {
+        for (const QString &target : std::as_const(targets))
+            QVERIFY2(!QFileInfo::exists(target), qPrintable(target));
+    }
+    if (obstacle == Obstacle::LinkToFile) {
+        // The file behind the link is not locked: a third copy of another kind could take it.
+        for (const QString &target : std::as_const(targets)) {
+            const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            ::close(fd);
+        }
+    }
+}
+
+void TestQtDesktop::messageBox_data()
+{
+    QTest::addColumn<Desktop::Icon>("icon");
+    QTest::addColumn<Desktop::Buttons>("buttons");
+    QTest::addColumn<QMessageBox::Icon>("shownIcon");
+    QTest::addColumn<QStringList>("shownButtons");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<Desktop::Answer>("enterAnswers");
+
+    QTest::newRow("information, OK") << Desktop::Icon::Information << Desktop::Buttons::Ok
+                                     << QMessageBox::Information << QStringList{u"OK"_s} << u"OK"_s
+                                     << Desktop::Answer::Ok;
+    QTest::newRow("stop, OK") << Desktop::Icon::Critical << Desktop::Buttons::Ok << QMessageBox::Critical
+                              << QStringList{u"OK"_s} << u"OK"_s << Desktop::Answer::Ok;
+    QTest::newRow("information, Yes and No") << Desktop::Icon::Information << Desktop::Buttons::YesNo
+                                             << QMessageBox::Information << QStringList{u"No"_s, u"Yes"_s}
+                                             << u"Yes"_s << Desktop::Answer::Yes;
+}
+
+// What a person sees of a message box of the real desktop layer, and what Enter answers.
+void TestQtDesktop::messageBox()
+{
+    QFETCH(Desktop::Icon, icon);
+    QFETCH(Desktop::Buttons, buttons);
+    QFETCH(QMessageBox::Icon, shownIcon);
+    QFETCH(QStringList, shownButtons);
+    QFETCH(QString, defaultButton);
+    QFETCH(Desktop::Answer, enterAnswers);
+
+    const QString text = u"There maybe an update to this software available\rDo you want to check for an update?"_s;
+    struct Seen {
+        bool found = false;
+        QString title, text, defaultButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        bool modal = false;
+    } seen;
+    // The box is read and answered from inside its own event loop, as a person would.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.modal = box->isModal();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons.append(button->text().remove(u'&'));
+        seen.buttons.sort();
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text().remove(u'&');
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start();
+    // A box that never shows is not waited on for ever.
+    QTimer::singleShot(10000, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+
+    QtDesktop desktop;
+    const Desktop::Answer answered = desktop.showMessage(nullptr, text, icon, buttons);
+
+    QVERIFY(seen.found);
+    QCOMPARE(seen.title, u"Tesra Vuzo Vudavadev"_s);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.icon, shownIcon);
+    QCOMPARE(seen.buttons, shownButtons);
+    QCOMPARE(seen.defaultButton, defaultButton);
+    QVERIFY(seen.modal);
+    QCOMPARE(answered, enterAnswers);
+}
+
+// Whatever the page opener makes of an address, nothing of it reaches a log: a referral's
+// address carries names, e-mail addresses and a message.
+void TestQtDesktop::openingWritesNoLog()
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { logged.append(message); });
+    QtDesktop desktop;
+    desktop.openUrl(u"https://www.lunevia-softwares.example/orvu-refer-a-friend.php?taf1=Ines%20Oduya"
+                    u"&taf2=ines@example.org&taf3=Private%20words&taf4=Amara&taf5=amara@example.org"_s);
+    qInstallMessageHandler(previous);
+    for (const QString &message : std::as_const(logged)) {
+        for (const QString &value : {u"Oduya"_s, u"ines@example.org"_s, u"Private"_s, u"amara"_s})
+            QVERIFY2(!message.contains(value, Qt::CaseInsensitive), qPrintable(u"logged: "_s + message));
+    }
 }
 
 QTEST_MAIN(TestQtDesktop)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -120,6 +121,8 @@ private slots:
     void appealChosenByDraw();
     void appealMessagesNameTheSite_data();
     void appealMessagesNameTheSite();
+    void appealMessagesInFull_data();
+    void appealMessagesInFull();
     void loadShowsOnTop_data();
     void loadShowsOnTop();
     void showOnTopKeepsTheLoadedWindow();
@@ -137,6 +140,9 @@ private slots:
     void submitChecks_data();
     void submitChecks();
     void untouchedMessageIsHandedOnWithItsLineBreak();
+    void referralBoxesHaveLimits_data();
+    void referralBoxesHaveLimits();
+    void longestReferralFitsOneArgument();
 
     void homePageButtonNeverStaysTicked_data();
     void homePageButtonNeverStaysTicked();
@@ -214,6 +220,39 @@ void TestClosingScreen::appealMessagesNameTheSite()
     QCOMPARE(message.trimmed(), message);
     for (int other = 0; other < 4; ++other)
         QVERIFY(other == index || frmClosingScreen::appealMessage(other) != message);
+}
+
+void TestClosingScreen::appealMessagesInFull_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0") << 0
+                       << u"Lunevia Softwares, such as this can be created and maintained only with your support. "
+                          u"The best way to support www.lunevia-softwares.example is to visit "
+                          u"www.lunevia-softwares.example regularly and take part in the discussions and other "
+                          u"activities on the board."_s;
+    QTest::newRow("1") << 1
+                       << u"Visit www.lunevia-softwares.example regularly. Support www.lunevia-softwares.example "
+                          u"by taking part in the discussions and other activities. These softwares cannot be "
+                          u"supported and maintained, without you regularly visiting www.lunevia-softwares.example"_s;
+    QTest::newRow("2") << 2
+                       << u"www.lunevia-softwares.example is a FREE online discussion forum for all things mystic. "
+                          u"To help www.lunevia-softwares.example develop and maintain this software visit "
+                          u"www.lunevia-softwares.example regularly."_s;
+    QTest::newRow("3") << 3
+                       << u"www.lunevia-softwares.example needs your help. All you need to do is visit "
+                          u"www.lunevia-softwares.example regularly and take part in the various discussions and "
+                          u"activites to help us maintain and develop more Lunevia Softwares."_s;
+}
+
+// Each appeal word for word, as the closing screen shows it after the draw that picks it.
+void TestClosingScreen::appealMessagesInFull()
+{
+    QFETCH(int, index);
+    QFETCH(QString, message);
+    desktop().draws = {(index + 0.5) / 4};
+    auto *screen = new frmClosingScreen(Load::Shown);
+    QCOMPARE(child<QLabel>(screen, u"Label2"_s)->text(), message);
 }
 
 void TestClosingScreen::loadShowsOnTop_data()
@@ -533,6 +572,75 @@ void TestClosingScreen::untouchedMessageIsHandedOnWithItsLineBreak()
     QCOMPARE(desktop().openedUrls.size(), 1);
     const QUrlQuery query{QUrl(desktop().openedUrls.first())};
     QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
+}
+
+void TestClosingScreen::referralBoxesHaveLimits_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("your name") << u"Your Name"_s << 100;
+    QTest::newRow("your e-mail") << u"Your Email Address"_s << 254;
+    QTest::newRow("message") << u"Your Message"_s << 2000;
+    QTest::newRow("friend's name") << u"Friend's Name"_s << 100;
+    QTest::newRow("friend's e-mail") << u"Friend's Email Address"_s << 254;
+}
+
+// No box takes more than a person ever writes there, however the text comes in; what
+// stood there before a paste stays, and what the paste brings beyond the limit is dropped.
+void TestClosingScreen::referralBoxesHaveLimits()
+{
+    QFETCH(QString, boxName);
+    QFETCH(int, limit);
+    frmClosingScreen *screen = activeScreen();
+    QWidget *field = box(screen, boxName);
+
+    replace(field, QString(limit + 500, u'x'));
+    QCOMPARE(shown(field).size(), limit);
+
+    replace(field, u"head tail"_s);
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setCursorPosition(5);
+    else {
+        auto *text = static_cast<QPlainTextEdit *>(field);
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(5);
+        text->setTextCursor(cursor);
+    }
+    paste(field, QString(limit, u'p'));
+    QCOMPARE(shown(field), u"head "_s + QString(limit - 9, u'p') + u"tail"_s);
+
+    focusOn(field);
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->end(false);
+    else
+        static_cast<QPlainTextEdit *>(field)->moveCursor(QTextCursor::End);
+    type(field, u"z"_s);
+    QCOMPARE(shown(field).size(), limit);
+    QVERIFY(!shown(field).contains(u'z'));
+}
+
+// The fullest referral the boxes allow, in characters that take the most room once
+// encoded, still opens as one address short enough to be handed on as one argument
+// (128 KiB on Linux).
+void TestClosingScreen::longestReferralFitsOneArgument()
+{
+    frmClosingScreen *screen = activeScreen();
+    const QString wide(5000, QChar(0x20AC)); // three bytes in UTF-8, nine once percent-encoded
+    replace(box(screen, u"Your Name"_s), wide);
+    replace(box(screen, u"Your Email Address"_s), wide.left(240) + u"@mail.example"_s);
+    replace(box(screen, u"Your Message"_s), wide);
+    replace(box(screen, u"Friend's Name"_s), wide);
+    replace(box(screen, u"Friend's Email Address"_s), wide.left(241) + u"@mail.example"_s);
+
+    QTest::mouseClick(child(screen, u"cmdSubmit"_s), Qt::LeftButton);
+
+    QCOMPARE(desktop().messageTexts(), QStringList());
+    QCOMPARE(desktop().openedUrls.size(), 1);
+    const QByteArray handedOn = QUrl(desktop().openedUrls.first()).toEncoded();
+    QVERIFY2(handedOn.size() < 128 * 1024, QByteArray::number(handedOn.size()).constData());
+    const QUrlQuery query{QUrl(desktop().openedUrls.first())};
+    QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), wide.left(100));
+    QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), wide.left(2000));
 }
 
 void TestClosingScreen::homePageButtonNeverStaysTicked_data()

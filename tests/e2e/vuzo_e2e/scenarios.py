@@ -1,12 +1,15 @@
 """The scenarios: each one a whole path a person takes through the program."""
 
+import contextlib
 import datetime
+import glob
 import os
 import re
+import stat
 import subprocess
 import urllib.parse
 
-from .driver import (Alert, Helpers, Program, ScenarioFailure, check, check_equal, combo_items,
+from .driver import (WAIT, Alert, Helpers, Program, ScenarioFailure, check, check_equal, combo_items,
                      extents, find_all, find_one, has_state, is_showing, name, opened_pages,
                      read_settings, role, shows_window, states, text, value_beside, wait_for,
                      wait_opened, walk)
@@ -309,8 +312,14 @@ def leave_through_closing_screen(program, closing):
 
 
 def days_from_today(days):
+    """A date as earlier versions stored it under en_US: the short date with a full year."""
     day = datetime.date.today() + datetime.timedelta(days=days)
     return f"{day.month}/{day.day}/{day.year}"
+
+
+def iso_days_from_today(days):
+    """A date as the program stores it: yyyy-MM-dd."""
+    return (datetime.date.today() + datetime.timedelta(days=days)).isoformat()
 
 
 class TodayWatch:
@@ -318,10 +327,10 @@ class TodayWatch:
     that a run passing midnight does not fail."""
 
     def __init__(self):
-        self.started = days_from_today(0)
+        self.started = iso_days_from_today(0)
 
     def dates(self):
-        return {self.started, days_from_today(0)}
+        return {self.started, iso_days_from_today(0)}
 
 
 # ----------------------------------------------------------------------------------------
@@ -569,7 +578,7 @@ def update_reminder(scenario):
     program.end()
 
     # Fourteen days is still within the quiet time: no question, and the date stays.
-    fourteen_days_ago = days_from_today(-14)
+    fourteen_days_ago = iso_days_from_today(-14)
     scenario.store_duration(fourteen_days_ago)
     program = scenario.start()
     window = first_window(program)
@@ -650,6 +659,161 @@ def clipboard(scenario):
     check(read("primary") in (None, ""), "the selected reading stayed in the selection")
 
 
+# ----------------------------------------------------------------------------------------
+# Careless or hostile surroundings: other languages, other sessions, odd files
+
+
+@contextlib.contextmanager
+def started_with(scenario, **changes):
+    """Programs started inside see the scenario's environment with these variables changed;
+    a value of None removes the variable."""
+    saved = scenario.env
+    env = dict(saved)
+    for variable, value in changes.items():
+        if value is None:
+            env.pop(variable, None)
+        else:
+            env[variable] = value
+    scenario.env = env
+    try:
+        yield
+    finally:
+        scenario.env = saved
+
+
+def faked_days(days):
+    """The environment under which a program's clock stands `days` from today (libfaketime;
+    the clock the program's timers run on is left alone)."""
+    libraries = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    check(bool(libraries), "libfaketime is not installed (Debian package faketime)")
+    return {"LD_PRELOAD": libraries[0], "FAKETIME": f"{days:+d}d", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
+# One language and region after another, each change one a person may make between two
+# starts: no locale at all, month first, day first with dots, a script of its own, day first
+# with slashes, and back to no locale.
+LOCALE_CHAIN = ("C.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "ccp_BD.UTF-8", "en_GB.UTF-8", "C.UTF-8")
+
+
+def reminder_across_locales(scenario):
+    """The reminder date is written under one language and region and read under the next,
+    twenty days later each time: every start after the first asks the update question before
+    the main window, and the answer stores that start's date."""
+    starts = len(LOCALE_CHAIN)
+    previous = None
+    for number, lang in enumerate(LOCALE_CHAIN):
+        days = -20 * (starts - 1 - number)
+        with started_with(scenario, **(faked_days(days) if days else {})):
+            program = Program(scenario, lang=lang)
+        if previous is None:
+            main = first_window(program)
+            check(is_main_window(main), f"the first start under {lang} shows {role(main)} {name(main)!r}")
+            wait_for("the reminder date of the first start", lambda: os.path.exists(scenario.settings_path))
+        else:
+            question, _ = first_alert(program, f"a start under {lang} twenty days after one under {previous}")
+            check_equal(question.text, UPDATE_QUESTION, f"text of the update question under {lang}")
+            question.answer("No")
+            program.wait_window(f"the main window under {lang}", is_main_window)
+        stored = iso_days_from_today(days)
+        wait_for(f"the date of the start under {lang} to be stored",
+                 lambda: scenario.stored_duration() == stored)
+        program.end()
+        previous = lang
+
+
+def settings_pipe(scenario):
+    """A pipe where the settings file belongs is taken for a store that cannot be read: the
+    main window comes without a message, the program ends normally, and the pipe is left
+    as it was."""
+    os.mkfifo(scenario.settings_path, 0o600)
+    program = scenario.start()
+    started = datetime.datetime.now()
+    main = first_window(program)
+    print(f"first window {(datetime.datetime.now() - started).total_seconds():.2f} s after the start", flush=True)
+    check(is_main_window(main), f"with a pipe for settings the program shows {role(main)} {name(main)!r}")
+    only_window(program, "the main window")
+    menu_command(program, main, "File", "Exit")
+    closing = program.wait_window("the closing screen", is_closing_screen)
+    leave_through_closing_screen(program, closing)
+    check(stat.S_ISFIFO(os.lstat(scenario.settings_path).st_mode), "the pipe at the settings path was replaced")
+
+
+def single_copy_sessions(scenario):
+    """Copies of the same user started from sessions with and without a runtime folder see
+    each other; with no runtime folder the lock does not go to the shared temporary folder."""
+    shared_temp = os.path.join(scenario.workdir, "shared-tmp")
+    os.makedirs(shared_temp, mode=0o1777, exist_ok=True)
+
+    def refused(**changes):
+        with started_with(scenario, TMPDIR=shared_temp, **changes):
+            copy = scenario.start()
+        alert, _ = first_alert(copy, "another copy")
+        check_equal(alert.text, "Application is already running", "message of another copy")
+        alert.dismiss_with_enter()
+        check_equal(copy.wait_exit(), 0, "exit status of another copy")
+
+    with started_with(scenario, TMPDIR=shared_temp):
+        first = scenario.start()
+    first.wait_window("the main window of a copy with a runtime folder", is_main_window)
+    refused(XDG_RUNTIME_DIR=None)
+    first.kill()
+
+    with started_with(scenario, TMPDIR=shared_temp, XDG_RUNTIME_DIR=None):
+        second = scenario.start()
+    second.wait_window("the main window of a copy without a runtime folder", is_main_window)
+    refused()
+    refused(XDG_RUNTIME_DIR=None)
+    check(second.running(), "the running copy ended when others started")
+    # Qt's own start-up makes an empty runtime folder there when the session names none; the
+    # lock, a file, never goes there.
+    files = [os.path.join(folder, file) for folder, _, names in os.walk(shared_temp) for file in names]
+    check_equal(files, [], "files the program left in the shared temporary folder")
+
+
+def primary_selection(scenario):
+    """Text of the reading selected with the mouse, the drag ending outside its box, does
+    not stay on the selection a middle click pastes."""
+    helpers = scenario.helpers
+
+    def read():
+        result = subprocess.run(["xclip", "-o", "-selection", "primary"], env=scenario.env,
+                                capture_output=True, timeout=20)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "primary", "-i"], env=scenario.env,
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             preexec_fn=die_with_parent)
+    scenario.helper_processes.append(owner)
+    owner.stdin.write(SELECTION_TEXT.encode())
+    owner.stdin.close()
+    wait_for("another program to hold the selection", lambda: read() == SELECTION_TEXT)
+
+    program = scenario.start()
+    main = program.wait_window("the main window", is_main_window)
+    type_into(program, main, "First Name", "ines", "INES")
+    type_into(program, main, "Last Name", "oduya", "ODUYA")
+    reading_window = open_reading(program, main)
+    program.focus(reading_window)
+    box = find_one(reading_window, "text", "Positive Traits")
+    x, y, width, height = extents(box)
+    # From inside the box to a point of the window well outside it, and released there.
+    helpers.xdotool("mousemove", "--sync", str(x + 8), str(y + 8), "mousedown", "1")
+    helpers.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+    helpers.xdotool("mousemove", "--sync", str(x + width + 40), str(y + height + 40))
+    helpers.xdotool("mouseup", "1")
+    wait_for("the program to take the selection", lambda: owner.poll() is not None)
+    seen = []
+
+    def cleared():
+        seen[:] = [read()]
+        return seen[0] in (None, "")
+
+    try:
+        wait_for("the selected reading to leave the selection", cleared)
+    except ScenarioFailure as failure:
+        raise ScenarioFailure(f"{failure} (it holds {seen[0] if seen else None!r})") from None
+
+
 SCENARIOS = {
     "first_start": first_start,
     "reading": reading,
@@ -657,4 +821,8 @@ SCENARIOS = {
     "single_copy": single_copy,
     "update_reminder": update_reminder,
     "clipboard": clipboard,
+    "reminder_across_locales": reminder_across_locales,
+    "settings_pipe": settings_pipe,
+    "single_copy_sessions": single_copy_sessions,
+    "primary_selection": primary_selection,
 }
