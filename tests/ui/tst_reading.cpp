@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "ClickLabel.h"
+#include "SignProfile.h"
 #include "Forms.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
@@ -69,6 +70,28 @@ QString value(QWidget *window, const char *name)
     return child<QLabel>(window, QLatin1StringView(name))->text();
 }
 
+// A text with every kind of line break written as one line feed.
+QString normalised(QString text)
+{
+    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// The catalogue's record of the sign with the given name.
+const vuzo::SignProfile *recordOf(const QString &sign)
+{
+    for (const vuzo::SunSign each : vuzo::kAllSigns) {
+        const vuzo::SignProfile &profile = vuzo::SunSignCatalogue(each);
+        if (QString::fromUtf8(profile.sign.data(), qsizetype(profile.sign.size())) == sign)
+            return &profile;
+    }
+    return nullptr;
+}
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
 } // namespace
 
 class TestReading : public QObject
@@ -89,8 +112,6 @@ private slots:
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
     void backRestoresTheEntry();
-    void pages_data();
-    void pages();
     void leavingShowsTheClosingScreen_data();
     void leavingShowsTheClosingScreen();
     void clipboardRule();
@@ -258,8 +279,14 @@ void TestReading::readingForEverySign()
 
     const QString love = child<QPlainTextEdit>(display, u"txtVuzoProfile"_s)->toPlainText();
     QCOMPARE(love.count(u"\n\n"_s), paragraphBreaks);
-    QVERIFY(!child<QPlainTextEdit>(display, u"txtSunSignPositiveTraits"_s)->toPlainText().isEmpty());
-    QVERIFY(!child<QPlainTextEdit>(display, u"txtSunSignNegativeTraits"_s)->toPlainText().isEmpty());
+    // Each of the three texts is that sign's own, in its own box.
+    const vuzo::SignProfile *record = recordOf(values.first());
+    QVERIFY(record);
+    QCOMPARE(normalised(child<QPlainTextEdit>(display, u"txtSunSignPositiveTraits"_s)->toPlainText()),
+             normalised(text(record->positiveTraits)));
+    QCOMPARE(normalised(child<QPlainTextEdit>(display, u"txtSunSignNegativeTraits"_s)->toPlainText()),
+             normalised(text(record->negativeTraits)));
+    QCOMPARE(normalised(love), normalised(text(record->vuzoProfile)));
     QCOMPARE(child<QTabWidget>(display, u"SSTab1"_s)->currentIndex(), 0);
     // The names appear nowhere in the reading.
     for (const QLabel *label : display->findChildren<QLabel *>())
@@ -272,9 +299,11 @@ void TestReading::secondReadingReplacesTheFirst()
     frmMain &main = startMain();
     enter(main, u"A"_s, u"B"_s, 21, 7, 1985);
     main.cmdNext_Click();
-    const QString leoLove = child<QPlainTextEdit>(Forms::display(), u"txtVuzoProfile"_s)->toPlainText();
-    const QString leoPositive = child<QPlainTextEdit>(Forms::display(), u"txtSunSignPositiveTraits"_s)->toPlainText();
-    Forms::display()->cmdBack_Click();
+    frmDisplay *first = Forms::display();
+    QVERIFY(first);
+    const QString leoLove = child<QPlainTextEdit>(first, u"txtVuzoProfile"_s)->toPlainText();
+    const QString leoPositive = child<QPlainTextEdit>(first, u"txtSunSignPositiveTraits"_s)->toPlainText();
+    first->cmdBack_Click();
     ProgramFixture::flushDeletes();
 
     enter(main, u"C"_s, u"D"_s, 20, 1, 1970);
@@ -354,8 +383,9 @@ void TestReading::backRestoresTheEntry()
     enter(main, u"MARY ANN"_s, u"SMITH"_s, 14, 2, 2000);
     child<QLineEdit>(&main, u"txtMiddleName"_s)->setText(u"JO"_s);
     main.cmdNext_Click();
-    QVERIFY(Forms::display());
-    QTest::mouseClick(child<QPushButton>(Forms::display(), u"cmdBack"_s), Qt::LeftButton);
+    frmDisplay *display = Forms::display();
+    QVERIFY(display);
+    QTest::mouseClick(child<QPushButton>(display, u"cmdBack"_s), Qt::LeftButton);
 
     QVERIFY(!Forms::display());
     QVERIFY(main.isVisible());
@@ -368,59 +398,6 @@ void TestReading::backRestoresTheEntry()
     QCOMPARE(child<QComboBox>(&main, u"cboMonth"_s)->currentText(), u"February"_s);
     QCOMPARE(child<QComboBox>(&main, u"cboYear"_s)->currentText(), u"2000"_s);
     QVERIFY(fixture->desktop->endedWith.isEmpty());
-}
-
-void TestReading::pages_data()
-{
-    QTest::addColumn<bool>("inReading");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("page");
-
-    const QString home = u"https://www.lunevia-softwares.example"_s;
-    const QString help = home + u"/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_s;
-    const QString download = home + u"/tesra-free-love-vudavadev/download-tesra-free-love-vudavadev.html"_s;
-    const QString coBrand = u"https://help.lunevia-softwares.example/co-brand.html"_s;
-    const QString fullBrand = u"https://help.lunevia-softwares.example/fully-branded.html"_s;
-    const QString donate = u"https://help.lunevia-softwares.example/donate.html"_s;
-    for (bool reading : {false, true}) {
-        const char *window = reading ? "reading " : "main ";
-        QTest::addRow("%smnuOnline", window) << reading << u"mnuOnline"_s << help;
-        QTest::addRow("%smnuVisit", window) << reading << u"mnuVisit"_s << home;
-        QTest::addRow("%smnuUpdate", window) << reading << u"mnuUpdate"_s << download;
-        QTest::addRow("%smnuDonate", window) << reading << u"mnuDonate"_s << donate;
-        QTest::addRow("%smnumakemoney", window) << reading << u"mnumakemoney"_s << fullBrand;
-        QTest::addRow("%sLabel61", window) << reading << u"Label61"_s << home;
-        QTest::addRow("%slblCobrand", window) << reading << u"lblCobrand"_s << coBrand;
-        QTest::addRow("%slblFullBrand", window) << reading << u"lblFullBrand"_s << fullBrand;
-    }
-    QTest::newRow("main Label2") << false << u"Label2"_s << fullBrand;
-}
-
-void TestReading::pages()
-{
-    QFETCH(bool, inReading);
-    QFETCH(QString, control);
-    QFETCH(QString, page);
-
-    frmMain &main = startMain();
-    QWidget *window = &main;
-    if (inReading) {
-        enter(main, u"A"_s, u"B"_s, 1, 1, 1990);
-        main.cmdNext_Click();
-        window = Forms::display();
-    }
-    for (int time = 0; time < 2; ++time) {
-        if (auto *label = window->findChild<ClickLabel *>(control)) {
-            label->raise();
-            QTest::mouseClick(label, Qt::LeftButton);
-        } else {
-            action(window, control)->trigger();
-        }
-    }
-    // Each use opens the page again; the window stays as it was.
-    QCOMPARE(fixture->desktop->openedUrls, (QStringList{page, page}));
-    QVERIFY(window->isVisible());
-    QVERIFY(fixture->desktop->messages.isEmpty());
 }
 
 void TestReading::leavingShowsTheClosingScreen_data()
@@ -448,6 +425,7 @@ void TestReading::leavingShowsTheClosingScreen()
         enter(main, u"A"_s, u"B"_s, 1, 1, 1990);
         main.cmdNext_Click();
         window = Forms::display();
+        QVERIFY(window);
     }
     if (how == u"mnuExit")
         action(window, how)->trigger();
@@ -475,7 +453,9 @@ void TestReading::clipboardRule()
     // Another program's data survives the filling of the reading and the mouse.
     desktop.ownClipboardData = false;
     main.cmdNext_Click();
-    auto *love = child<QPlainTextEdit>(Forms::display(), u"txtVuzoProfile"_s);
+    frmDisplay *display = Forms::display();
+    QVERIFY(display);
+    auto *love = child<QPlainTextEdit>(display, u"txtVuzoProfile"_s);
     QVERIFY(desktop.clipboardChecks >= 3);
     QTest::mouseMove(love->viewport(), QPoint(20, 20));
     QTest::mousePress(love->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -486,7 +466,7 @@ void TestReading::clipboardRule()
     for (const char *box : {"txtVuzoProfile", "txtSunSignPositiveTraits", "txtSunSignNegativeTraits"}) {
         desktop.ownClipboardData = true;
         const int clears = desktop.clipboardClears;
-        auto *edit = child<QPlainTextEdit>(Forms::display(), QLatin1StringView(box));
+        auto *edit = child<QPlainTextEdit>(display, QLatin1StringView(box));
         QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), edit->viewport()->mapToGlobal(QPointF(30, 30)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(edit->viewport(), &move);

@@ -131,7 +131,8 @@ def only_window(program, description):
     shown = program.shown_windows()
     check(len(shown) == 1, f"expected only {description} on screen, the program shows "
                            f"{[(role(w), name(w)) for w in shown]}")
-    viewable = program.viewable_x_windows()
+    # The accessibility tree may report a window shown a moment before the X server maps it.
+    viewable = wait_for(f"{description} on the X server", lambda: program.viewable_x_windows() or None)
     check(len(viewable) == 1, f"expected one window of the program on the X server, found {viewable}")
     check(shows_window(viewable[0][1:], extents(shown[0])),
           f"the window on the X server {viewable[0]} is not {description} at {extents(shown[0])}")

@@ -1,0 +1,117 @@
+#include "ProgramFixture.h"
+
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "frmAbout.h"
+#include "frmClosingScreen.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Every caption, button and menu entry of every window that opens a page, against the
+// address a person's browser is given, written out here as it must be.
+class TestLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture = std::make_unique<ProgramFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void everyLink_data();
+    void everyLink();
+
+private:
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestLinks::everyLink_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    for (const QString window : {u"main"_s, u"reading"_s}) {
+        const QByteArray window8 = window.toLatin1();
+        QTest::addRow("%s Help > Online Help", window8.constData())
+            << window << u"mnuOnline"_s
+            << u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_s;
+        QTest::addRow("%s Help > Visit Us Online", window8.constData())
+            << window << u"mnuVisit"_s << u"https://www.lunevia-softwares.example"_s;
+        QTest::addRow("%s Help > Check for Software Update", window8.constData())
+            << window << u"mnuUpdate"_s
+            << u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/"
+               u"download-tesra-free-love-vudavadev.html"_s;
+        QTest::addRow("%s Help > Donate", window8.constData())
+            << window << u"mnuDonate"_s << u"https://help.lunevia-softwares.example/donate.html"_s;
+        QTest::addRow("%s Help > Make Money Online", window8.constData())
+            << window << u"mnumakemoney"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+        QTest::addRow("%s banner", window8.constData()) << window << u"Label61"_s << u"https://www.lunevia-softwares.example"_s;
+        QTest::addRow("%s co-brand caption", window8.constData())
+            << window << u"lblCobrand"_s << u"https://help.lunevia-softwares.example/co-brand.html"_s;
+        QTest::addRow("%s full-brand caption", window8.constData())
+            << window << u"lblFullBrand"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+    }
+    QTest::newRow("main home-business caption")
+        << u"main"_s << u"Label2"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+    QTest::newRow("About home page") << u"about"_s << u"lblHomePage"_s << u"https://www.lunevia-softwares.example"_s;
+    QTest::newRow("About more details")
+        << u"about"_s << u"lblCoBrand"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+    QTest::newRow("closing screen other programs")
+        << u"closing"_s << u"lblGoToHome"_s << u"https://www.lunevia-softwares.example/softwares"_s;
+    QTest::newRow("closing screen visit now")
+        << u"closing"_s << u"Check1"_s << u"https://www.lunevia-softwares.example"_s;
+}
+
+// Each use opens the page once more; the window stays and says nothing.
+void TestLinks::everyLink()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    QWidget *shown = nullptr;
+    if (window == u"main" || window == u"reading") {
+        frmMain &main = Forms::loadMain();
+        main.show();
+        shown = &main;
+        if (window == u"reading") {
+            child<QLineEdit>(&main, u"txtFirstName"_s)->setText(u"A"_s);
+            child<QLineEdit>(&main, u"txtLastName"_s)->setText(u"B"_s);
+            main.cmdNext_Click();
+            shown = Forms::display();
+        }
+    } else if (window == u"about") {
+        auto *about = new frmAbout;
+        about->show();
+        shown = about;
+    } else {
+        shown = new frmClosingScreen(frmClosingScreen::Load::Shown);
+    }
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+
+    for (int use = 0; use < 2; ++use) {
+        if (auto *label = shown->findChild<ClickLabel *>(control)) {
+            label->raise();
+            QTest::mouseClick(label, Qt::LeftButton);
+        } else if (auto *button = shown->findChild<QPushButton *>(control)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            child<QAction>(shown, control)->trigger();
+        }
+    }
+    QCOMPARE(fixture->desktop->openedUrls, (QStringList{address, address}));
+    QVERIFY(shown->isVisible());
+    QVERIFY(fixture->desktop->messages.isEmpty());
+}
+
+QTEST_MAIN(TestLinks)
+#include "tst_links.moc"
