@@ -38,7 +38,7 @@ void TestLinks::everyLink_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
 
-    for (const QString window : {u"main"_s, u"reading"_s}) {
+    for (const QString &window : {u"main"_s, u"reading"_s}) {
         const QByteArray window8 = window.toLatin1();
         QTest::addRow("%s Help > Online Help", window8.constData())
             << window << u"mnuOnline"_s
