@@ -713,6 +713,9 @@ def reminder_across_locales(scenario):
         else:
             question, _ = first_alert(program, f"a start under {lang} twenty days after one under {previous}")
             check_equal(question.text, UPDATE_QUESTION, f"text of the update question under {lang}")
+            # Every run's question comes up in the same place; a pointer still resting on the
+            # button from the run before would make the click wait for a move that never comes.
+            scenario.helpers.move_to(0, 0)
             question.answer("No")
             program.wait_window(f"the main window under {lang}", is_main_window)
         stored = iso_days_from_today(days)
