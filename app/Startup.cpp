@@ -15,12 +15,27 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 short intCoBrandRandomNumber = 0;
 
 namespace {
+
+// A benchmark build turns a speed measure off, to weigh in the same run what it buys
+// (bench/CMakeLists.txt); the program always has both.
+#ifdef VUZO_BENCH_WITHOUT_FONT_WARMUP
+constexpr bool kFontWarmup = false;
+#else
+constexpr bool kFontWarmup = true;
+#endif
+#ifdef VUZO_BENCH_FIRST_START_WRITTEN_AT_ONCE
+constexpr bool kFirstStartAfterPaint = false;
+#else
+constexpr bool kFirstStartAfterPaint = true;
+#endif
 
 // Start-up goes on whatever happens inside one of its steps.
 template<typename Step>
@@ -72,6 +87,8 @@ void RunStartup()
     attempt([&] { desktop.seedRandomFromClock(); });
     std::function<void()> recordFirstStart;
     attempt([&] { recordFirstStart = ShowUpdateReminder(); });
+    if (!kFirstStartAfterPaint && recordFirstStart)
+        attempt(std::exchange(recordFirstStart, {}));
     attempt([] { Forms::loadMain().show(); });
     attempt([] {
         if (frmMain *main = Forms::main())
@@ -90,16 +107,20 @@ void RunStartup()
 
 int RunApplication(int argc, char **argv)
 {
-    FontWarmup fonts;
+    std::optional<FontWarmup> fonts;
+    if (kFontWarmup)
+        fonts.emplace();
     QApplication application(argc, argv);
     // Closing a window never ends the program by itself; only EndProgram does.
     QApplication::setQuitOnLastWindowClosed(false);
     Look::installFonts();
-    fonts.lookUp(Look::firstFonts());
+    if (fonts)
+        fonts->lookUp(Look::firstFonts());
     QtDesktop desktop;
     Desktop::install(&desktop);
     WindowLifetime windows;
     RunStartup();
-    fonts.finish();
+    if (fonts)
+        fonts->finish();
     return QApplication::exec();
 }

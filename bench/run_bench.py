@@ -87,31 +87,44 @@ def percentile(values, share):
     return ordered[min(len(ordered), max(1, math.ceil(share * len(ordered)))) - 1]
 
 
+# The program with one speed measure off (bench/CMakeLists.txt): what each measure buys is read
+# against the program and the reference in the same rounds.
+START_UP_VARIANTS = (("without_font_warmup", "font warm-up thread"),
+                     ("first_start_written_at_once", "first start's date after the first paint"))
+
+
 def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     program, reference = paths["program"], paths["reference"]
+    variants = [(key, paths[key]) for key, _ in START_UP_VARIANTS if key in paths]
     rows = []
     for index in range(warmups + pairs):
         pair = {}
-        for name, executable in (("program", program), ("reference", reference)):
+        checking = index == warmups - 1
+        for name, executable in [("program", program), ("reference", reference)] + variants:
             shot = os.path.join(raw, "first-frame-%s.ppm" % name) if index == warmups else None
-            pair[name] = start_up(paths["firstpaint"], executable, runs, settle_ms, shot)
-        if index == warmups:
-            # The program must have gone through a first run: it stores the reminder date.
-            settings = os.path.join(pair["program"]["base"], "config", "TesraFreeVuzoVudavadev.conf")
-            if not os.path.exists(settings):
-                raise SystemExit("bench: the program did not go through its first-run start-up")
+            # The last warm-up lets the programs run on a while: each must have gone through a
+            # first run, which stores the reminder date (after the first frame, or before it).
+            settle = max(settle_ms, 3000) if checking else settle_ms
+            pair[name] = start_up(paths["firstpaint"], executable, runs, settle, shot)
+            # A write still waiting for the disk's flush has its file under a temporary name.
+            config = os.path.join(pair[name]["base"], "config")
+            written = [f for f in os.listdir(config) if f.startswith("TesraFreeVuzoVudavadev.conf")] \
+                if os.path.isdir(config) else []
+            if checking and name != "reference" and not written:
+                raise SystemExit("bench: %s did not go through its first-run start-up" % name)
         if index >= warmups:
             rows.append(pair)
-        print("  start-up %s %2d/%d: program %7.1f ms %6.1f MiB   reference %7.1f ms %6.1f MiB" % (
-            "warm-up" if index < warmups else "pair   ", index + 1 - (0 if index < warmups else warmups),
+        print("  start-up %s %2d/%d: program %7.1f ms %6.1f MiB   reference %7.1f ms %6.1f MiB%s" % (
+            "warm-up" if index < warmups else "round  ", index + 1 - (0 if index < warmups else warmups),
             warmups if index < warmups else pairs,
             float(pair["program"]["first_paint_ms"]), int(pair["program"]["vmhwm_kb"]) / 1024,
-            float(pair["reference"]["first_paint_ms"]), int(pair["reference"]["vmhwm_kb"]) / 1024),
+            float(pair["reference"]["first_paint_ms"]), int(pair["reference"]["vmhwm_kb"]) / 1024,
+            "".join("   %s %.1f ms" % (key, float(pair[key]["first_paint_ms"])) for key, _ in variants)),
               flush=True)
     with open(os.path.join(raw, "start-up.tsv"), "w", encoding="utf-8") as out:
         out.write("pair\twho\tfirst_paint_ms\tmap_ms\tcpu_ms\tvmhwm_kb\tvmrss_kb\tsize\n")
         for number, pair in enumerate(rows, 1):
-            for who in ("program", "reference"):
+            for who in ["program", "reference"] + [key for key, _ in variants]:
                 v = pair[who]
                 out.write("%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (number, who, v["first_paint_ms"], v["map_ms"],
                                                                v["cpu_ms"], v["vmhwm_kb"], v["vmrss_kb"], v["size"]))
@@ -119,10 +132,22 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     def column(who, key):
         return [float(pair[who][key]) for pair in rows]
 
-    def ratios(key):
-        return [float(p["program"][key]) / float(p["reference"][key]) for p in rows]
+    def ratios(key, who="program", against="reference"):
+        return [float(p[who][key]) / float(p[against][key]) for p in rows]
 
+    measures = {}
+    for key, _ in variants:
+        measures[key] = {
+            "paint": median(column(key, "first_paint_ms")),
+            "paint_ratio": median(ratios("first_paint_ms", key)),
+            "hwm": median(column(key, "vmhwm_kb")) / 1024,
+            "hwm_ratio": median(ratios("vmhwm_kb", key)),
+            # What the measure buys: the share of the first paint's time it saves, from the
+            # per-round ratio of the program to the program without it.
+            "paint_saved": 1 - median(ratios("first_paint_ms", "program", key)),
+        }
     return {
+        "measures": measures,
         "pairs": len(rows),
         "paint_program": median(column("program", "first_paint_ms")),
         "paint_reference": median(column("reference", "first_paint_ms")),
@@ -164,14 +189,14 @@ def instructions_to_first_paint(paths, runs, program, raw):
 
 def measure_instructions(paths, runs, raw):
     counts = {}
-    for name in ("program", "reference"):
+    for name in ["program", "reference"] + [key for key, _ in START_UP_VARIANTS if key in paths]:
         counts[name] = instructions_to_first_paint(paths, runs, paths[name], raw)
         print("  callgrind %-9s %.1f million instructions to the first frame, %.1f on the main thread"
               % (name, counts[name][0] / 1e6, counts[name][1] / 1e6), flush=True)
     return counts
 
 
-def reading_instructions(paths, runs, later=6):
+def reading_instructions(paths, runs, later=6, bench="reading_bench"):
     """Instructions of each reading under callgrind, from the click to the frame: collection is
     on inside the reading's timing, and the profile is cut at the frame (the benchmark's
     readingFrameOut marker) and again before each Back, so each reading's frame part is a
@@ -180,7 +205,7 @@ def reading_instructions(paths, runs, later=6):
     out = os.path.join(base, "reading.cg")
     result = subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=*timeReading*",
                              "--dump-before=*readingFrameOut*", "--dump-before=*goBack*",
-                             "--callgrind-out-file=" + out, paths["reading_bench"],
+                             "--callgrind-out-file=" + out, paths[bench],
                              "--later", str(later), "--no-clipboard"],
                             env=env, capture_output=True, text=True, timeout=300)
     if result.returncode != 0:
@@ -191,14 +216,14 @@ def reading_instructions(paths, runs, later=6):
         with open(part, encoding="utf-8", errors="replace") as handle:
             found = re.search(r"^(?:summary|totals): (\d+)", handle.read(), re.MULTILINE)
         counts.append(int(found.group(1)) if found else 0)
-    print("  callgrind readings: first %.1f, later %s million instructions" % (
-        counts[0] / 1e6, " ".join("%.1f" % (c / 1e6) for c in counts[1:])), flush=True)
+    print("  callgrind readings (%s): first %.1f, later %s million instructions" % (
+        bench, counts[0] / 1e6, " ".join("%.1f" % (c / 1e6) for c in counts[1:])), flush=True)
     return {"first": counts[0], "later": median(counts[1:])}
 
 
-def run_reading_bench(paths, runs, arguments):
+def run_reading_bench(paths, runs, arguments, bench="reading_bench"):
     env, _ = runs.environment(QT_QPA_PLATFORM="xcb")
-    result = subprocess.run([paths["reading_bench"]] + arguments, env=env, capture_output=True, text=True,
+    result = subprocess.run([paths[bench]] + arguments, env=env, capture_output=True, text=True,
                             timeout=120)
     if result.returncode != 0:
         sys.stderr.write(result.stdout + result.stderr)
@@ -216,7 +241,14 @@ def run_reading_bench(paths, runs, arguments):
 
 def measure_readings(paths, runs, processes, later, raw):
     first, others, first_cpu, others_cpu = [], [], [], []
+    # The same first readings with the closing screen loaded at once, alternately with these.
+    at_once = "reading_bench_closing_at_once" in paths
+    first_at_once = []
     for number in range(processes):
+        if at_once:
+            values = run_reading_bench(paths, runs, ["--later", "0", "--sign-offset", str(number),
+                                                     "--no-clipboard"], "reading_bench_closing_at_once")
+            first_at_once += [float(v) for v in values["reading_first_ms"]]
         values = run_reading_bench(paths, runs, ["--later", str(later), "--sign-offset", str(number),
                                                  "--no-clipboard"])
         first += [float(v) for v in values["reading_first_ms"]]
@@ -230,8 +262,10 @@ def measure_readings(paths, runs, processes, later, raw):
         out.write("kind\tms\tcpu_ms\n")
         out.writelines("first\t%.3f\t%.3f\n" % v for v in zip(first, first_cpu))
         out.writelines("later\t%.3f\t%.3f\n" % v for v in zip(others, others_cpu))
+        out.writelines("first_closing_at_once\t%.3f\t\n" % v for v in first_at_once)
     everything = first + others
     return {
+        "first_at_once_median": median(first_at_once) if at_once else None,
         "first_count": len(first), "first_median": median(first), "first_worst": max(first),
         "first_cpu_median": median(first_cpu), "first_cpu_worst": max(first_cpu),
         "later_count": len(others), "later_median": median(others), "later_worst": max(others),
@@ -356,6 +390,35 @@ def table(s, r, c, settings):
         add(row % ("mouse move on a reading, own data (cleared), us", "%.2f" % c["own_us"], "", "", "", ""))
     else:
         add(row % ("mouse move", "not run", "", "", "", ""))
+    measures = (s or {}).get("measures", {})
+    if measures or (r and r.get("first_at_once_median") is not None):
+        add("")
+        add("Speed measures, each against the program without it in the same run (kept where it buys >= 3%):")
+        mrow = "%-46s %13s %13s %13s"
+        add(mrow % ("", "without it", "with it", "it buys"))
+        for key, label in START_UP_VARIANTS:
+            if key not in measures:
+                continue
+            m = measures[key]
+            add(mrow % ("%s: first paint, ms (median)" % label, "%.1f" % m["paint"], "%.1f" % s["paint_program"],
+                        "%.1f%%" % (100 * m["paint_saved"])))
+            add(mrow % ("  its first paint / reference (median ratio)", "%.2f" % m["paint_ratio"],
+                        "%.2f" % s["paint_ratio"], ""))
+            add(mrow % ("  peak memory, MiB (median)", "%.2f" % m["hwm"], "%.2f" % s["hwm_program"], ""))
+            if "ir_" + key in s:
+                for label_part, part in (("all threads", 0), ("main thread", 1)):
+                    without, with_it = s["ir_" + key][part], s["ir_program"][part]
+                    add(mrow % ("  instructions to first paint (%s), M" % label_part, "%.1f" % (without / 1e6),
+                                "%.1f" % (with_it / 1e6), "%.1f%%" % (100 * (1 - with_it / without))))
+        if r and r.get("first_at_once_median") is not None:
+            add(mrow % ("closing screen after the first reading's paint:", "", "", ""))
+            add(mrow % ("  first reading of a run, ms (median)", "%.1f" % r["first_at_once_median"],
+                        "%.1f" % r["first_median"],
+                        "%.1f%%" % (100 * (1 - r["first_median"] / r["first_at_once_median"]))))
+            if "ir_at_once" in r:
+                without, with_it = r["ir_at_once"]["first"], r["ir"]["first"]
+                add(mrow % ("  first reading's instructions, M", "%.1f" % (without / 1e6), "%.1f" % (with_it / 1e6),
+                            "%.1f%%" % (100 * (1 - with_it / without))))
     add("")
     add("* median of the per-pair ratios program / reference (instructions: one run each under callgrind, which")
     add("  the machine's load does not move; the timed figures move with it).")
@@ -407,12 +470,15 @@ def main():
         s = measure_start_up(paths, runs, settings.pairs, settings.warmups, settings.settle_ms, raw)
         if not settings.no_callgrind:
             counts = measure_instructions(paths, runs, raw)
-            s["ir_program"], s["ir_reference"] = counts["program"], counts["reference"]
+            for name, count in counts.items():
+                s["ir_" + name] = count
     if "readings" not in settings.skip:
         print("Readings:", flush=True)
         r = measure_readings(paths, runs, settings.reading_processes, settings.later, raw)
         if not settings.no_callgrind:
             r["ir"] = reading_instructions(paths, runs)
+            if "reading_bench_closing_at_once" in paths:
+                r["ir_at_once"] = reading_instructions(paths, runs, bench="reading_bench_closing_at_once")
     if "moves" not in settings.skip:
         print("Mouse moves over a reading:", flush=True)
         c = measure_clipboard(paths, runs, settings.moves, settings.own_moves)

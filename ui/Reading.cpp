@@ -7,6 +7,16 @@
 #include "frmDisplay.h"
 #include "frmMain.h"
 
+namespace {
+// A benchmark build loads the closing screen at once, to weigh in the same run what waiting
+// for the reading's first paint buys (bench/CMakeLists.txt); the program always waits.
+#ifdef VUZO_BENCH_CLOSING_SCREEN_AT_ONCE
+constexpr bool kClosingScreenAfterPaint = false;
+#else
+constexpr bool kClosingScreenAfterPaint = true;
+#endif
+} // namespace
+
 void ShowReading(frmMain &main)
 {
     if (!main.ValidateBirthEntry())
@@ -18,7 +28,7 @@ void ShowReading(frmMain &main)
     frmDisplay &display = Forms::loadDisplay();
     display.showProfile(profile, main.IMGSunsignList().picture(profile.pictureNumber));
     main.hide();
-    if (Forms::closingScreen()) {
+    if (Forms::closingScreen() || !kClosingScreenAfterPaint) {
         Forms::hideClosingScreen();
     } else {
         // The first reading also loads the closing screen, hidden; building it waits until the
