@@ -87,44 +87,36 @@ def percentile(values, share):
     return ordered[min(len(ordered), max(1, math.ceil(share * len(ordered)))) - 1]
 
 
-# The program with one speed measure off (bench/CMakeLists.txt): what each measure buys is read
-# against the program and the reference in the same rounds.
-START_UP_VARIANTS = (("without_font_warmup", "font warm-up thread"),
-                     ("first_start_written_at_once", "first start's date after the first paint"))
-
-
 def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     program, reference = paths["program"], paths["reference"]
-    variants = [(key, paths[key]) for key, _ in START_UP_VARIANTS if key in paths]
     rows = []
     for index in range(warmups + pairs):
         pair = {}
         checking = index == warmups - 1
-        for name, executable in [("program", program), ("reference", reference)] + variants:
+        for name, executable in (("program", program), ("reference", reference)):
             shot = os.path.join(raw, "first-frame-%s.ppm" % name) if index == warmups else None
-            # The last warm-up lets the programs run on a while: each must have gone through a
-            # first run, which stores the reminder date (after the first frame, or before it).
+            # The last warm-up lets the program run on a while: it must have gone through a
+            # first run, which stores the reminder date.
             settle = max(settle_ms, 3000) if checking else settle_ms
             pair[name] = start_up(paths["firstpaint"], executable, runs, settle, shot)
             # A write still waiting for the disk's flush has its file under a temporary name.
             config = os.path.join(pair[name]["base"], "config")
             written = [f for f in os.listdir(config) if f.startswith("TesraFreeVuzoVudavadev.conf")] \
                 if os.path.isdir(config) else []
-            if checking and name != "reference" and not written:
+            if checking and name == "program" and not written:
                 raise SystemExit("bench: %s did not go through its first-run start-up" % name)
         if index >= warmups:
             rows.append(pair)
-        print("  start-up %s %2d/%d: program %7.1f ms %6.1f MiB   reference %7.1f ms %6.1f MiB%s" % (
-            "warm-up" if index < warmups else "round  ", index + 1 - (0 if index < warmups else warmups),
+        print("  start-up %s %2d/%d: program %7.1f ms %6.1f MiB   reference %7.1f ms %6.1f MiB" % (
+            "warm-up" if index < warmups else "pair   ", index + 1 - (0 if index < warmups else warmups),
             warmups if index < warmups else pairs,
             float(pair["program"]["first_paint_ms"]), int(pair["program"]["vmhwm_kb"]) / 1024,
-            float(pair["reference"]["first_paint_ms"]), int(pair["reference"]["vmhwm_kb"]) / 1024,
-            "".join("   %s %.1f ms" % (key, float(pair[key]["first_paint_ms"])) for key, _ in variants)),
+            float(pair["reference"]["first_paint_ms"]), int(pair["reference"]["vmhwm_kb"]) / 1024),
               flush=True)
     with open(os.path.join(raw, "start-up.tsv"), "w", encoding="utf-8") as out:
         out.write("pair\twho\tfirst_paint_ms\tmap_ms\tcpu_ms\tvmhwm_kb\tvmrss_kb\tsize\n")
         for number, pair in enumerate(rows, 1):
-            for who in ["program", "reference"] + [key for key, _ in variants]:
+            for who in ("program", "reference"):
                 v = pair[who]
                 out.write("%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (number, who, v["first_paint_ms"], v["map_ms"],
                                                                v["cpu_ms"], v["vmhwm_kb"], v["vmrss_kb"], v["size"]))
@@ -132,22 +124,10 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     def column(who, key):
         return [float(pair[who][key]) for pair in rows]
 
-    def ratios(key, who="program", against="reference"):
-        return [float(p[who][key]) / float(p[against][key]) for p in rows]
+    def ratios(key):
+        return [float(p["program"][key]) / float(p["reference"][key]) for p in rows]
 
-    measures = {}
-    for key, _ in variants:
-        measures[key] = {
-            "paint": median(column(key, "first_paint_ms")),
-            "paint_ratio": median(ratios("first_paint_ms", key)),
-            "hwm": median(column(key, "vmhwm_kb")) / 1024,
-            "hwm_ratio": median(ratios("vmhwm_kb", key)),
-            # What the measure buys: the share of the first paint's time it saves, from the
-            # per-round ratio of the program to the program without it.
-            "paint_saved": 1 - median(ratios("first_paint_ms", "program", key)),
-        }
     return {
-        "measures": measures,
         "pairs": len(rows),
         "paint_program": median(column("program", "first_paint_ms")),
         "paint_reference": median(column("reference", "first_paint_ms")),
@@ -189,7 +169,7 @@ def instructions_to_first_paint(paths, runs, program, raw):
 
 def measure_instructions(paths, runs, raw):
     counts = {}
-    for name in ["program", "reference"] + [key for key, _ in START_UP_VARIANTS if key in paths]:
+    for name in ("program", "reference"):
         counts[name] = instructions_to_first_paint(paths, runs, paths[name], raw)
         print("  callgrind %-9s %.1f million instructions to the first frame, %.1f on the main thread"
               % (name, counts[name][0] / 1e6, counts[name][1] / 1e6), flush=True)
@@ -390,35 +370,17 @@ def table(s, r, c, settings):
         add(row % ("mouse move on a reading, own data (cleared), us", "%.2f" % c["own_us"], "", "", "", ""))
     else:
         add(row % ("mouse move", "not run", "", "", "", ""))
-    measures = (s or {}).get("measures", {})
-    if measures or (r and r.get("first_at_once_median") is not None):
+    if r and r.get("first_at_once_median") is not None:
         add("")
-        add("Speed measures, each against the program without it in the same run (kept where it buys >= 3%):")
+        add("Speed measure, against the program without it in the same run (kept where it buys >= 3%):")
         mrow = "%-46s %13s %13s %13s"
-        add(mrow % ("", "without it", "with it", "it buys"))
-        for key, label in START_UP_VARIANTS:
-            if key not in measures:
-                continue
-            m = measures[key]
-            add(mrow % ("%s: first paint, ms (median)" % label, "%.1f" % m["paint"], "%.1f" % s["paint_program"],
-                        "%.1f%%" % (100 * m["paint_saved"])))
-            add(mrow % ("  its first paint / reference (median ratio)", "%.2f" % m["paint_ratio"],
-                        "%.2f" % s["paint_ratio"], ""))
-            add(mrow % ("  peak memory, MiB (median)", "%.2f" % m["hwm"], "%.2f" % s["hwm_program"], ""))
-            if "ir_" + key in s:
-                for label_part, part in (("all threads", 0), ("main thread", 1)):
-                    without, with_it = s["ir_" + key][part], s["ir_program"][part]
-                    add(mrow % ("  instructions to first paint (%s), M" % label_part, "%.1f" % (without / 1e6),
-                                "%.1f" % (with_it / 1e6), "%.1f%%" % (100 * (1 - with_it / without))))
-        if r and r.get("first_at_once_median") is not None:
-            add(mrow % ("closing screen after the first reading's paint:", "", "", ""))
-            add(mrow % ("  first reading of a run, ms (median)", "%.1f" % r["first_at_once_median"],
-                        "%.1f" % r["first_median"],
-                        "%.1f%%" % (100 * (1 - r["first_median"] / r["first_at_once_median"]))))
-            if "ir_at_once" in r:
-                without, with_it = r["ir_at_once"]["first"], r["ir"]["first"]
-                add(mrow % ("  first reading's instructions, M", "%.1f" % (without / 1e6), "%.1f" % (with_it / 1e6),
-                            "%.1f%%" % (100 * (1 - with_it / without))))
+        add(mrow % ("closing screen after the first reading's paint", "without it", "with it", "it buys"))
+        add(mrow % ("  first reading of a run, ms (median)", "%.1f" % r["first_at_once_median"],
+                    "%.1f" % r["first_median"], "%.1f%%" % (100 * (1 - r["first_median"] / r["first_at_once_median"]))))
+        if "ir_at_once" in r:
+            without, with_it = r["ir_at_once"]["first"], r["ir"]["first"]
+            add(mrow % ("  first reading's instructions, M", "%.1f" % (without / 1e6), "%.1f" % (with_it / 1e6),
+                        "%.1f%%" % (100 * (1 - with_it / without))))
     add("")
     add("* median of the per-pair ratios program / reference (instructions: one run each under callgrind, which")
     add("  the machine's load does not move; the timed figures move with it).")
@@ -470,8 +432,7 @@ def main():
         s = measure_start_up(paths, runs, settings.pairs, settings.warmups, settings.settle_ms, raw)
         if not settings.no_callgrind:
             counts = measure_instructions(paths, runs, raw)
-            for name, count in counts.items():
-                s["ir_" + name] = count
+            s["ir_program"], s["ir_reference"] = counts["program"], counts["reference"]
     if "readings" not in settings.skip:
         print("Readings:", flush=True)
         r = measure_readings(paths, runs, settings.reading_processes, settings.later, raw)

@@ -130,32 +130,34 @@ QDate readStoredDate(const QString &stored)
 
 } // namespace
 
-std::function<void()> ShowUpdateReminder()
+void ShowUpdateReminder()
 {
     Desktop &desktop = Desktop::instance();
     const QDate today = desktop.today();
 
     QString stored;
     if (!desktop.readSetting(kSection, kDurationKey, &stored))
-        return {};
-    if (stored.isEmpty())
-        return [value = storedDate(today)] { Desktop::instance().writeSetting(kSection, kDurationKey, value); };
+        return;
+    if (stored.isEmpty()) {
+        // The first start only records the date.
+        desktop.writeSetting(kSection, kDurationKey, storedDate(today));
+        return;
+    }
 
     const QDate last = readStoredDate(stored);
     if (!last.isValid())
-        return {};
+        return;
     const qint64 difference = today.daysTo(last);
     if (difference >= -kQuietDays && difference <= kQuietDays)
-        return {};
+        return;
 
     const Desktop::Answer answer = desktop.showMessage(
         nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
     if (!desktop.writeSetting(kSection, kDurationKey, storedDate(today)))
-        return {};
+        return;
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
-    return {};
 }
 
 void EndProgram()

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The maker's web pages. Every address is defined once, here.
 namespace Site {
 // The main site comes from the build, which gives the same address to the packaging; the
@@ -34,10 +32,8 @@ void OpenFullBrandPage();
 void OpenDonatePage();
 void OpenSoftwarePage();
 
-// At most every fifteen days, offers to open the download page. Runs at start-up. The first
-// start only records the date; that write is handed back, for the caller to run when it
-// suits (empty when there is nothing to record).
-[[nodiscard]] std::function<void()> ShowUpdateReminder();
+// At most every fifteen days, offers to open the download page. Runs at start-up.
+void ShowUpdateReminder();
 
 // The one way out: unloads every loaded window, then ends the process.
 void EndProgram();

@@ -43,11 +43,6 @@ void face(QWidget *widget, const QColor &button)
     widget->setPalette(palette);
 }
 
-QList<QFont> firstFonts()
-{
-    return {QFont(), QFont(u"Verdana"_s), QFont(u"MS Sans Serif"_s)};
-}
-
 void installFonts()
 {
     // A wide screen face keeps Verdana's measure; the dialog font shares it, so a window

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QList>
 #include <QString>
 
 class QWidget;
@@ -36,9 +34,6 @@ void face(QWidget *widget, const QColor &button);
 // The fonts the windows name, mapped to the nearest the machine has; and text set glyph by
 // glyph wherever its script needs no shaping.
 void installFonts();
-// The fonts the main window is drawn in, as it first asks for them: the desktop's own
-// (the menu bar) and the faces the forms name.
-QList<QFont> firstFonts();
 
 // The application icon shown in every title bar.
 void setAppIcon(QWidget *window);

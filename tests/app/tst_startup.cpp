@@ -1,6 +1,5 @@
 #include "ProgramFixture.h"
 
-#include "AfterFirstPaint.h"
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "Startup.h"
@@ -10,8 +9,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -85,16 +82,13 @@ void TestStartup::firstRun()
     RunStartup();
 
     // Order: the guard, the seed, the reminder (first run: it only records today), the
-    // main window, then the co-brand draw; the date is written once the main window has
-    // painted, so that the disk does not hold its first frame up.
-    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"draw"_s}));
+    // main window, then the co-brand draw.
+    QCOMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"write 2026-12-12"_s, u"draw"_s}));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(Forms::main());
     QVERIFY(Forms::main()->isVisible());
     QCOMPARE(intCoBrandRandomNumber, short(4));
     QVERIFY(desktop.endedWith.isEmpty());
-    QVERIFY(QTest::qWaitForWindowExposed(Forms::main()));
-    QTRY_COMPARE(desktop.log, (QStringList{u"copy?"_s, u"seed"_s, u"read"_s, u"draw"_s, u"write 2026-12-12"_s}));
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
 }
 
@@ -199,11 +193,6 @@ void TestStartup::failuresAreSwallowed()
     desktop.throwOnSettings = throws;
     desktop.answers = {Desktop::Answer::Yes};
     RunStartup();
-    // Once the main window's first frame is out, the first start's write has been tried.
-    bool painted = false;
-    AfterFirstPaint(Forms::main(), [&] { painted = true; });
-    QTRY_VERIFY(painted);
-    QCoreApplication::sendPostedEvents();
 
     QStringList attempted;
     for (const QString &entry : desktop.log) {
@@ -244,19 +233,16 @@ void TestStartup::reminderDateRoundTrip()
     QLocale::setDefault(locale);
     FakeDesktop &desktop = *fixture->desktop;
 
-    const std::function<void()> recordFirstStart = ShowUpdateReminder();
-    QVERIFY(desktop.settingWrites.isEmpty());
-    QVERIFY(recordFirstStart);
-    recordFirstStart();
+    ShowUpdateReminder();
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
 
     desktop.currentDate = desktop.currentDate.addDays(14);
-    QVERIFY(!ShowUpdateReminder());
+    ShowUpdateReminder();
     QVERIFY(desktop.messages.isEmpty());
     QCOMPARE(desktop.settingWrites.size(), 1);
 
     desktop.currentDate = desktop.currentDate.addDays(1);
-    QVERIFY(!ShowUpdateReminder());
+    ShowUpdateReminder();
     QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-27"_s);
 }
@@ -284,15 +270,13 @@ void TestStartup::reminderAcrossLocales()
 
     QLocale::setDefault(written);
     desktop.currentDate = today.addDays(-20);
-    const std::function<void()> recordFirstStart = ShowUpdateReminder();
-    QVERIFY(recordFirstStart);
-    recordFirstStart();
+    ShowUpdateReminder();
     QCOMPARE(desktop.settingWrites.size(), 1);
     QVERIFY(desktop.messages.isEmpty());
 
     QLocale::setDefault(read);
     desktop.currentDate = today;
-    QVERIFY(!ShowUpdateReminder());
+    ShowUpdateReminder();
     QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), today.toString(Qt::ISODate));
 }
@@ -316,12 +300,12 @@ void TestStartup::reminderReadsEarlierDates()
     FakeDesktop &desktop = *fixture->desktop;
 
     desktop.settings.insert(u"Settings/Duration"_s, legacyDate(locale, desktop.currentDate.addDays(-14)));
-    QVERIFY(!ShowUpdateReminder());
+    ShowUpdateReminder();
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(desktop.settingWrites.isEmpty());
 
     desktop.settings.insert(u"Settings/Duration"_s, legacyDate(locale, desktop.currentDate.addDays(-20)));
-    QVERIFY(!ShowUpdateReminder());
+    ShowUpdateReminder();
     QCOMPARE(desktop.messageTexts(), QStringList{kQuestion});
     QCOMPARE(desktop.settings.value(u"Settings/Duration"_s), u"2026-12-12"_s);
 }
