@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
-// A step that waits for a window's first frame: the first start's date, the closing screen
-// behind the first reading.
+// A step that waits for a window's first frame, as the closing screen behind the first
+// reading does.
 class TestAfterFirstPaint : public QObject
 {
     Q_OBJECT
