@@ -61,19 +61,24 @@ std::unique_ptr<QSettings> openSettings()
 #endif
 }
 
-// A folder of the user's own: a real folder, not a link, owned by the user and writable by
-// no one else, so that no one else can put a file in it or hold one there.
-bool ownFolder(const QString &path)
+// The folder a path leads to, when it is one of the user's own: owned by the user and
+// writable by no one else, so that no one else can put a file in it or hold one there.
+// Links on the way are followed (a cache folder kept on another disk is often one); the
+// answer is the folder itself, so that two paths to one folder count once.
+QString ownFolder(const QString &path)
 {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return false;
+        return {};
+    const QString folder = QDir(path).canonicalPath();
+    if (folder.isEmpty())
+        return {};
 #ifdef Q_OS_UNIX
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-#else
-    return QFileInfo(path).isDir();
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
 #endif
+    return folder;
 }
 
 // Where the single-copy lock lives: the session's runtime folder when it has a usable one,
@@ -83,12 +88,13 @@ bool ownFolder(const QString &path)
 QStringList lockFolders()
 {
     QStringList folders;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (ownFolder(runtime))
-        folders.append(QDir::cleanPath(runtime));
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty() && (QFileInfo(cache).isDir() || QDir().mkpath(cache)) && ownFolder(cache))
-        folders.append(QDir::cleanPath(cache));
+    if (const QString runtime = ownFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")); !runtime.isEmpty())
+        folders.append(runtime);
+    const QString cachePath = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cachePath.isEmpty() && (QFileInfo(cachePath).isDir() || QDir().mkpath(cachePath))) {
+        if (const QString cache = ownFolder(cachePath); !cache.isEmpty() && !folders.contains(cache))
+            folders.append(cache);
+    }
     return folders;
 }
 

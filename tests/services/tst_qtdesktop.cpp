@@ -94,6 +94,8 @@ private slots:
     void lockSeenByAnotherCopy_data();
     void lockSeenByAnotherCopy();
     void lockNeverInSharedTemp();
+    void lockFoldersThroughLinks_data();
+    void lockFoldersThroughLinks();
     void lockThatCannotBeTaken_data();
     void lockThatCannotBeTaken();
 
@@ -258,6 +260,38 @@ void TestQtDesktop::lockNeverInSharedTemp()
              QStringList());
     QCOMPARE(QDir(m_runtime).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
              QStringList());
+}
+
+void TestQtDesktop::lockFoldersThroughLinks_data()
+{
+    QTest::addColumn<QString>("cache"); // relative to the test's folder; "runtime" is the runtime folder
+    QTest::addColumn<bool>("withRuntime");
+    QTest::addColumn<QString>("lockIn"); // where the lock file is then found
+    QTest::newRow("cache folder a link to a folder elsewhere") << u"cache-link"_s << false << u"cache"_s;
+    QTest::newRow("cache folder the runtime folder through a link") << u"runtime-link"_s << true << u"runtime"_s;
+    QTest::newRow("cache folder the runtime folder through a linked parent")
+        << u"alias/runtime"_s << true << u"runtime"_s;
+}
+
+// A folder reached through a link is the folder it leads to: a cache folder kept elsewhere
+// still holds the lock, and two paths to one folder never make a copy see itself.
+void TestQtDesktop::lockFoldersThroughLinks()
+{
+    QFETCH(QString, cache);
+    QFETCH(bool, withRuntime);
+    QFETCH(QString, lockIn);
+    makeLockFolders();
+    QVERIFY(QFile::link(m_cache, m_lockRoot->filePath(u"cache-link"_s)));
+    QVERIFY(QFile::link(m_runtime, m_lockRoot->filePath(u"runtime-link"_s)));
+    QVERIFY(QFile::link(m_lockRoot->path(), m_lockRoot->filePath(u"alias"_s)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_lockRoot->filePath(cache)));
+    session(withRuntime);
+
+    QtDesktop first;
+    QVERIFY(!first.anotherCopyRunning());
+    QVERIFY(QFileInfo(m_lockRoot->filePath(lockIn + u"/tst_qtdesktop.lock"_s)).isFile());
+    QtDesktop second;
+    QVERIFY(second.anotherCopyRunning());
 }
 
 void TestQtDesktop::lockThatCannotBeTaken_data()
