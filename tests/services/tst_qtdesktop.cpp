@@ -414,7 +414,7 @@ void TestQtDesktop::messageBox()
     const Desktop::Answer answered = desktop.showMessage(nullptr, text, icon, buttons);
 
     QVERIFY(seen.found);
-    QCOMPARE(seen.title, u"Tesra Vuzo Vudavadev"_s);
+    QCOMPARE(seen.title, QLatin1StringView(VuzoVersion::kDisplayName));
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.icon, shownIcon);
     QCOMPARE(seen.buttons, shownButtons);
