@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QString>
 
+#include <initializer_list>
+
+class QAbstractButton;
 class QWidget;
 
 // The program's colours, given through palettes rather than style sheets.
@@ -30,6 +33,10 @@ void ink(QWidget *widget, const QColor &text);
 void field(QWidget *widget, const QColor &base, const QColor &text);
 // A push button whose face is painted in its own colour.
 void face(QWidget *widget, const QColor &button);
+
+// Enter presses a push button that has the focus, as Space does: the desktop's habit for
+// every button, not only a dialog's default one.
+void pressOnEnter(std::initializer_list<QAbstractButton *> buttons);
 
 // The fonts the windows name, mapped to the nearest the machine has; and text set glyph by
 // glyph wherever its script needs no shaping.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +119,7 @@ frmClosingScreen::frmClosingScreen(Load load)
     QPalette linkButton = ui->Check1->palette();
     linkButton.setColor(QPalette::ButtonText, Look::kBlue);
     ui->Check1->setPalette(linkButton);
+    Look::pressOnEnter({ui->cmdClose, ui->Check1, ui->cmdSubmit});
 
     const QLatin1StringView site(Site::kSiteName);
     ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
@@ -213,16 +215,39 @@ QString frmClosingScreen::placeholderOf(const QObject *box) const
     return {};
 }
 
-void frmClosingScreen::placeholderFocus(QWidget *box, const QString &placeholder, const QFocusEvent *event)
+void frmClosingScreen::placeholderFocus(QWidget *box, const QFocusEvent *event)
 {
-    // The window coming back or a context menu closing is no visit to the box.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    const QString value = TrimSpaces(boxValue(box));
-    if (event->gotFocus() && value == placeholder)
+    // The window going away (to another window, a message box, a menu) is no leaving of the
+    // box, and coming back to the box that had the focus then is no visit. Any other focus
+    // the window gives on becoming active is a visit: a click into a box of an inactive
+    // window arrives that way, and the box left behind then is left only now.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        if (event->lostFocus()) {
+            m_focusWhenLeft = box;
+            return;
+        }
+        const QPointer<QWidget> left = std::exchange(m_focusWhenLeft, nullptr);
+        if (left == box || event->reason() == Qt::PopupFocusReason)
+            return;
+        if (left)
+            leavePlaceholderBox(left);
+    }
+    if (event->gotFocus())
+        enterPlaceholderBox(box);
+    else
+        leavePlaceholderBox(box);
+}
+
+void frmClosingScreen::enterPlaceholderBox(QWidget *box)
+{
+    if (TrimSpaces(boxValue(box)) == placeholderOf(box))
         setBoxValue(box, QString());
-    else if (event->lostFocus() && value.isEmpty())
-        setBoxValue(box, placeholder);
+}
+
+void frmClosingScreen::leavePlaceholderBox(QWidget *box)
+{
+    if (TrimSpaces(boxValue(box)).isEmpty())
+        setBoxValue(box, placeholderOf(box));
 }
 
 bool frmClosingScreen::emailKeyPress(QWidget *box, const QKeyEvent *event)
@@ -240,8 +265,8 @@ bool frmClosingScreen::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (const QString placeholder = placeholderOf(watched); !placeholder.isEmpty())
-            placeholderFocus(static_cast<QWidget *>(watched), placeholder, static_cast<QFocusEvent *>(event));
+        if (!placeholderOf(watched).isEmpty())
+            placeholderFocus(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
         break;
     case QEvent::KeyPress:
         if (watched == ui->txtEmail || watched == ui->txtFriendEmail)

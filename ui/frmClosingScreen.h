@@ -3,6 +3,7 @@
 #include "WindowLifetime.h"
 #include "modTellAFriend.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -50,9 +51,14 @@ private:
     std::array<QWidget *, kReferralFields.size()> referralBoxes() const;
     // The hint a refer-a-friend box shows while empty, or empty for any other object.
     QString placeholderOf(const QObject *box) const;
-    void placeholderFocus(QWidget *box, const QString &placeholder, const QFocusEvent *event);
+    void placeholderFocus(QWidget *box, const QFocusEvent *event);
+    // A box that holds its placeholder is emptied on entry; one left empty gets it back.
+    void enterPlaceholderBox(QWidget *box);
+    void leavePlaceholderBox(QWidget *box);
     // Refuses a typed space; true when the key was taken.
     bool emailKeyPress(QWidget *box, const QKeyEvent *event);
 
     std::unique_ptr<Ui::frmClosingScreen> ui;
+    // The box that had the focus when the window last lost it to another window.
+    QPointer<QWidget> m_focusWhenLeft;
 };

@@ -45,6 +45,7 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
     Look::paint(ui->Frame4, Look::kWhite, Look::kDarkGreen);
     Look::paint(ui->Frame3, Look::kWhite, Look::kDarkGreen);
     Look::face(ui->cmdBack, Look::kLightGrey);
+    Look::pressOnEnter({ui->cmdBack});
     {
         QPalette tabs = ui->SSTab1->palette();
         tabs.setColor(QPalette::ButtonText, Look::kDarkGreen);
@@ -57,6 +58,8 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
     Look::ink(ui->lblSunSign, Look::kMagenta);
     for (QPlainTextEdit *box : {ui->txtSunSignPositiveTraits, ui->txtSunSignNegativeTraits, ui->txtVuzoProfile}) {
         Look::field(box, Look::kDarkGreen, Look::kWhite);
+        // Read-only, yet the keyboard selects and scrolls: the caret shows where the focus is.
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         connect(box, &QPlainTextEdit::textChanged, this, &frmDisplay::keepReadingOffClipboard);
         // Moves without a pressed button reach the box only while it tracks the mouse.
         box->viewport()->setMouseTracking(true);
@@ -85,6 +88,23 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
 }
 
 frmDisplay::~frmDisplay() = default;
+
+bool frmDisplay::focusNextPrevChild(bool next)
+{
+    // Back, the tab control, the shown page's controls, and round again. The tab control
+    // holds the pages, so the order is kept here rather than in the widgets' focus chain.
+    QList<QWidget *> order{ui->cmdBack, ui->SSTab1->tabBar()};
+    if (ui->SSTab1->currentWidget() == ui->tabVuzoProfile)
+        order.append(ui->txtVuzoProfile);
+    else
+        order.append({ui->txtSunSignPositiveTraits, ui->txtSunSignNegativeTraits});
+    const qsizetype at = order.indexOf(focusWidget());
+    if (at < 0)
+        return QMainWindow::focusNextPrevChild(next);
+    const qsizetype count = order.size();
+    order.at((at + (next ? 1 : count - 1)) % count)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
 
 void frmDisplay::showEvent(QShowEvent *event)
 {

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -62,7 +64,14 @@ int typedCharacter(const QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty() || text.front() == QChar(0x7f))
         return -1;
-    return text.front().unicode();
+    return int(text.toUcs4().constFirst());
+}
+
+// Alt (or the logo key) with a key that would type: a command, never text.
+bool isCommandChord(const QKeyEvent *event, int code)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return code >= 32 && (modifiers & (Qt::AltModifier | Qt::MetaModifier)) && !(modifiers & Qt::ControlModifier);
 }
 
 } // namespace
@@ -95,6 +104,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(st
         Look::field(list, Look::kWhite, Look::kDarkGreen);
     Look::face(ui->cmdNext, Look::kLightGrey);
     Look::face(ui->cmdExit, Look::kLightBlue);
+    Look::pressOnEnter({ui->cmdNext, ui->cmdExit});
     ui->Label61->setText(Look::bannerCaption());
     for (QLabel *label : {ui->Label1, ui->Label4, ui->Label5})
         label->adjustSize();
@@ -140,10 +150,13 @@ ClickLabel *frmMain::lblFullBrand() const
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
         for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName}) {
-            if (watched == box)
-                return nameBoxKeyPress(box, static_cast<QKeyEvent *>(event));
+            if (watched != box)
+                continue;
+            if (event->type() == QEvent::InputMethod)
+                return nameBoxInputMethod(box, static_cast<QInputMethodEvent *>(event));
+            return nameBoxKeyPress(box, static_cast<QKeyEvent *>(event));
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -154,6 +167,31 @@ bool frmMain::nameBoxKeyPress(QLineEdit *box, QKeyEvent *event)
     const int code = typedCharacter(event);
     if (code < 0)
         return false;
+    if (isCommandChord(event, code))
+        return true;
+    return nameBoxType(box, code);
+}
+
+bool frmMain::nameBoxInputMethod(QLineEdit *box, QInputMethodEvent *event)
+{
+    // Text an input method commits (a dead key, compose, a conversion) is typing too: each of
+    // its characters goes through the same rule as a key. What it is still composing passes
+    // on unchanged, since nothing of it is in the box yet.
+    if (event->commitString().isEmpty())
+        return false;
+    const QString committed = event->commitString();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QApplication::sendEvent(box, &composing);
+    for (const char32_t character : committed.toUcs4()) {
+        // A space passed on by the rule is inserted as the box would insert a typed one.
+        if (!nameBoxType(box, int(character)) && character == U' ')
+            box->insert(u" "_s);
+    }
+    return true;
+}
+
+bool frmMain::nameBoxType(QLineEdit *box, int code)
+{
     const vuzo::NameKeyDecision decision = vuzo::DecideNameKey(code);
     switch (decision.action) {
     case vuzo::NameKeyDecision::Action::Insert:
@@ -225,6 +263,26 @@ void frmMain::cmdExit_Click()
 void frmMain::Form_Unload()
 {
     Forms::showClosingScreen();
+}
+
+void frmMain::hideEvent(QHideEvent *event)
+{
+    // A reading hides the window; when it comes back the person carries on where they were.
+    if (!event->spontaneous())
+        m_focusBeforeHide = focusWidget();
+    QMainWindow::hideEvent(event);
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    // Handed over before the window picks a focus of its own on becoming active, however it
+    // becomes active: the control that had the focus before the reading takes it back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusBeforeHide) {
+        if (m_focusBeforeHide->isVisibleTo(this) && m_focusBeforeHide->isEnabled())
+            m_focusBeforeHide->setFocus(Qt::ActiveWindowFocusReason);
+        m_focusBeforeHide = nullptr;
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

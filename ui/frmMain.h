@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 #include <memory>
 
@@ -14,6 +15,7 @@ class frmMain;
 }
 
 class ClickLabel;
+class QInputMethodEvent;
 class QLineEdit;
 
 // The sign pictures in sign order; a reading decodes only the one it shows.
@@ -48,14 +50,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
     void Form_Unload() override;
-    // The name boxes take letters only, as capitals.
+    // The name boxes take letters only, as capitals, however the typing reaches them; each
+    // returns true when it has dealt with the event.
     bool nameBoxKeyPress(QLineEdit *box, QKeyEvent *event);
+    bool nameBoxInputMethod(QLineEdit *box, QInputMethodEvent *event);
+    // One typed character through the rule: inserted, passed on (false) or refused.
+    bool nameBoxType(QLineEdit *box, int code);
 
     std::unique_ptr<Ui::frmMain> ui;
     SunSignPictureList m_pictures;
+    // The control that had the focus when a reading hid the window.
+    QPointer<QWidget> m_focusBeforeHide;
 };

@@ -1,0 +1,370 @@
+#include "ProgramFixture.h"
+
+#include "Forms.h"
+#include "frmClosingScreen.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// What a person who works from the keyboard meets: the focus order, Enter on a button,
+// where the focus is when a window comes back, and what reaches a name box.
+namespace {
+
+frmMain &startMain()
+{
+    frmMain &main = Forms::loadMain();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    return main;
+}
+
+void enterValidEntry(frmMain &main)
+{
+    child<QLineEdit>(&main, u"txtFirstName"_s)->setText(u"ANA"_s);
+    child<QLineEdit>(&main, u"txtLastName"_s)->setText(u"RUIZ"_s);
+    child<QComboBox>(&main, u"cboMonth"_s)->setCurrentIndex(6);
+    child<QComboBox>(&main, u"cboDate"_s)->setCurrentIndex(20);
+}
+
+frmDisplay &openReading()
+{
+    frmMain &main = startMain();
+    enterValidEntry(main);
+    main.cmdNext_Click();
+    frmDisplay *display = Forms::display();
+    if (!display)
+        qFatal("the entry was refused");
+    QApplication::setActiveWindow(display);
+    return *display;
+}
+
+// The name a person would give the control with the focus: the tab control for its strip.
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return u"(none)"_s;
+    if (qobject_cast<QTabBar *>(focus) && focus->parentWidget())
+        return focus->parentWidget()->objectName();
+    return focus->objectName();
+}
+
+QStringList tabRound(Qt::KeyboardModifiers modifiers, int presses)
+{
+    QStringList seen;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        seen.append(focusName());
+    }
+    return seen;
+}
+
+frmClosingScreen &closingScreenShownInactive()
+{
+    Forms::showClosingScreen();
+    frmClosingScreen *screen = Forms::closingScreen();
+    if (!screen)
+        qFatal("the closing screen did not load");
+    QApplication::setActiveWindow(nullptr);
+    return *screen;
+}
+
+void commit(QWidget *box, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture = std::make_unique<ProgramFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void readingFocusOrder_data();
+    void readingFocusOrder();
+    void focusedReadOnlyBoxShowsIt_data();
+    void focusedReadOnlyBoxShowsIt();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void focusReturnsAfterBack_data();
+    void focusReturnsAfterBack();
+    void placeholderClearedOnFirstFocus_data();
+    void placeholderClearedOnFirstFocus();
+    void returnToTheBoxLeftIsNoEntry();
+    void nameBoxInput_data();
+    void nameBoxInput();
+
+private:
+    std::unique_ptr<ProgramFixture> fixture;
+};
+
+void TestKeyboard::readingFocusOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("round");
+
+    // Back, the tab control, the shown page's controls in their order, and round again.
+    QTest::newRow("Sun Sign Profile") << 0
+                                      << QStringList{u"SSTab1"_s, u"txtSunSignPositiveTraits"_s,
+                                                     u"txtSunSignNegativeTraits"_s, u"cmdBack"_s};
+    QTest::newRow("Vuzo Profile") << 1 << QStringList{u"SSTab1"_s, u"txtVuzoProfile"_s, u"cmdBack"_s};
+}
+
+void TestKeyboard::readingFocusOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, round);
+
+    frmDisplay &display = openReading();
+    QCOMPARE(focusName(), u"cmdBack"_s);
+    child<QTabWidget>(&display, u"SSTab1"_s)->setCurrentIndex(page);
+    QCOMPARE(focusName(), u"cmdBack"_s);
+
+    const qsizetype length = round.size();
+    QCOMPARE(tabRound(Qt::NoModifier, int(2 * length)), round + round);
+
+    // Backwards the same round, the other way: from Back to the last of the page.
+    QStringList backwards;
+    for (qsizetype index = length - 2; index >= 0; --index)
+        backwards.append(round.at(index));
+    backwards.append(u"cmdBack"_s);
+    QCOMPARE(tabRound(Qt::ShiftModifier, int(length)), backwards);
+}
+
+void TestKeyboard::focusedReadOnlyBoxShowsIt_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("page");
+    QTest::newRow("positive traits") << u"txtSunSignPositiveTraits"_s << 0;
+    QTest::newRow("negative traits") << u"txtSunSignNegativeTraits"_s << 0;
+    QTest::newRow("love profile") << u"txtVuzoProfile"_s << 1;
+}
+
+void TestKeyboard::focusedReadOnlyBoxShowsIt()
+{
+    QFETCH(QString, box);
+    QFETCH(int, page);
+
+    frmDisplay &display = openReading();
+    child<QTabWidget>(&display, u"SSTab1"_s)->setCurrentIndex(page);
+    auto *text = child<QPlainTextEdit>(&display, box);
+    QVERIFY(text->isReadOnly());
+    const QImage unfocused = text->grab().toImage();
+    text->setFocus(Qt::TabFocusReason);
+    QVERIFY(text->hasFocus());
+    // A caret or a focus frame: either way, the box looks different while it has the focus.
+    QTRY_VERIFY(text->grab().toImage() != unfocused);
+}
+
+void TestKeyboard::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+
+    for (const auto &[key, keyName] : {std::pair{int(Qt::Key_Return), "Return"}, std::pair{int(Qt::Key_Enter), "Enter"}}) {
+        const auto row = [&](const char *what) -> QTestData & { return QTest::newRow(qPrintable(QLatin1StringView(what) + u' ' + QLatin1StringView(keyName))); };
+        row("reading") << u"main"_s << u"cmdNext"_s << key << u"reading shown"_s;
+        row("back") << u"reading"_s << u"cmdBack"_s << key << u"main shown"_s;
+        row("refer a friend") << u"closing"_s << u"cmdSubmit"_s << key << u"message Please Enter Proper Email Address"_s;
+        row("home page button") << u"closing"_s << u"Check1"_s << key << u"page opened"_s;
+        row("exit") << u"closing"_s << u"cmdClose"_s << key << u"program ended"_s;
+    }
+}
+
+void TestKeyboard::enterPressesFocusedButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+
+    QWidget *shown = nullptr;
+    if (window == u"main"_s) {
+        frmMain &main = startMain();
+        enterValidEntry(main);
+        shown = &main;
+    } else if (window == u"reading"_s) {
+        shown = &openReading();
+    } else {
+        startMain().hide();
+        shown = &closingScreenShownInactive();
+        QApplication::setActiveWindow(shown);
+    }
+    auto *pushButton = child<QPushButton>(shown, button);
+    pushButton->setFocus(Qt::TabFocusReason);
+    QVERIFY(pushButton->hasFocus());
+    QTest::keyClick(pushButton, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    FakeDesktop &desktop = *fixture->desktop;
+    if (expected == u"reading shown"_s)
+        QTRY_VERIFY(Forms::display() && Forms::display()->isVisible());
+    else if (expected == u"main shown"_s)
+        QTRY_VERIFY(!Forms::display() && Forms::main()->isVisible());
+    else if (expected.startsWith(u"message "_s))
+        QTRY_COMPARE(desktop.log.filter(u"message"_s), QStringList{expected});
+    else if (expected == u"page opened"_s)
+        QTRY_COMPARE(desktop.openedUrls.size(), 1);
+    else
+        QTRY_COMPARE(desktop.endedWith, QList<int>{0});
+}
+
+void TestKeyboard::focusReturnsAfterBack_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("activateFromWindow");
+    for (const char *control : {"cmdNext", "txtFirstName", "cboYear"}) {
+        QTest::newRow(qPrintable(QLatin1StringView(control) + u" application"_s)) << QString::fromLatin1(control) << false;
+        QTest::newRow(qPrintable(QLatin1StringView(control) + u" window"_s)) << QString::fromLatin1(control) << true;
+    }
+}
+
+void TestKeyboard::focusReturnsAfterBack()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, activateFromWindow);
+
+    frmMain &main = startMain();
+    enterValidEntry(main);
+    auto *before = child<QWidget>(&main, control);
+    // Twice: the second reading starts from a window that has been hidden and shown already.
+    for (int round = 0; round < 2; ++round) {
+        before->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), before);
+        if (control == u"cmdNext"_s)
+            QTest::keyClick(before, Qt::Key_Space);
+        else
+            child<QAction>(&main, u"mnuNext"_s)->trigger();
+        QTRY_VERIFY(Forms::display());
+        frmDisplay *display = Forms::display();
+        QApplication::setActiveWindow(display);
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(display, u"cmdBack"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!Forms::display() && main.isVisible());
+
+        // However the window becomes active again, the focus is where it was.
+        QApplication::setActiveWindow(nullptr);
+        if (activateFromWindow)
+            main.activateWindow();
+        else
+            QApplication::setActiveWindow(&main);
+        QTRY_VERIFY(main.isActiveWindow());
+        QCOMPARE(focusName(), control);
+        QVERIFY(fixture->desktop->endedWith.isEmpty());
+    }
+}
+
+void TestKeyboard::placeholderClearedOnFirstFocus_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("afterMessage");
+    for (const char *box : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+        QTest::newRow(qPrintable(QLatin1StringView(box) + u" inactive window"_s)) << QString::fromLatin1(box) << false;
+        QTest::newRow(qPrintable(QLatin1StringView(box) + u" after a message"_s)) << QString::fromLatin1(box) << true;
+    }
+}
+
+void TestKeyboard::placeholderClearedOnFirstFocus()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, afterMessage);
+
+    startMain().hide();
+    frmClosingScreen &screen = closingScreenShownInactive();
+    if (afterMessage) {
+        // A space refused in an e-mail box: a message box takes the keyboard, and when it
+        // closes the focus is given back to that box.
+        QApplication::setActiveWindow(&screen);
+        auto *email = child<QLineEdit>(&screen, box == u"txtEmail"_s ? u"txtFriendEmail"_s : u"txtEmail"_s);
+        email->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(email, Qt::Key_Space);
+        QCOMPARE(fixture->desktop->messages.size(), 1);
+        QApplication::setActiveWindow(nullptr);
+    }
+    QVERIFY(!screen.isActiveWindow());
+
+    // The click lands in the box while the window is not active; the window then becomes
+    // active and gives the box the focus.
+    auto *line = child<QLineEdit>(&screen, box);
+    const QString placeholder = line->text();
+    QVERIFY(!placeholder.isEmpty());
+    QTest::mouseClick(line, Qt::LeftButton);
+    QApplication::setActiveWindow(&screen);
+    QTRY_VERIFY(line->hasFocus());
+    QCOMPARE(line->text(), QString());
+    QTest::keyClicks(line, u"ann"_s);
+    QCOMPARE(line->text(), u"ann"_s);
+}
+
+void TestKeyboard::returnToTheBoxLeftIsNoEntry()
+{
+    startMain().hide();
+    frmClosingScreen &screen = closingScreenShownInactive();
+    QApplication::setActiveWindow(&screen);
+    auto *name = child<QLineEdit>(&screen, u"txtName"_s);
+    name->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(name->text(), QString());
+    // The person types the placeholder's words themselves, leaves the window and comes back.
+    QTest::keyClicks(name, u"Your Name"_s);
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(name->text(), u"Your Name"_s);
+    QApplication::setActiveWindow(&screen);
+    QTRY_VERIFY(name->hasFocus());
+    QCOMPARE(name->text(), u"Your Name"_s);
+}
+
+void TestKeyboard::nameBoxInput_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("altLetters");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("refusals");
+
+    QTest::newRow("commit with a digit and an accent") << u"txtFirstName"_s << u"ab1\u00e9"_s << QString() << u"AB"_s << 2;
+    QTest::newRow("commit of letters") << u"txtMiddleName"_s << u"zoe"_s << QString() << u"ZOE"_s << 0;
+    QTest::newRow("commit from a dead key") << u"txtLastName"_s << u"\u00e8"_s << QString() << QString() << 1;
+    QTest::newRow("commit of a space") << u"txtLastName"_s << u"a b"_s << QString() << u"A B"_s << 0;
+    QTest::newRow("alt with letters") << u"txtFirstName"_s << QString() << u"qmz"_s << QString() << 0;
+}
+
+void TestKeyboard::nameBoxInput()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, committed);
+    QFETCH(QString, altLetters);
+    QFETCH(QString, expected);
+    QFETCH(int, refusals);
+
+    frmMain &main = startMain();
+    auto *edit = child<QLineEdit>(&main, box);
+    edit->setFocus(Qt::TabFocusReason);
+    if (!committed.isEmpty())
+        commit(edit, committed);
+    for (const QChar letter : altLetters)
+        QTest::keyClick(edit, letter.toLatin1(), Qt::AltModifier);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(fixture->desktop->messages.size(), refusals);
+    for (const FakeDesktop::Message &message : fixture->desktop->messages)
+        QCOMPARE(message.text, u"Please Enter Only Alphabet"_s);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
