@@ -3,7 +3,9 @@
 #include "modHelp.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -66,6 +68,19 @@ void field(QWidget *widget, const QColor &base, const QColor &text)
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     widget->setPalette(palette);
+}
+
+void list(QComboBox *combo, const QColor &base, const QColor &text)
+{
+    QPalette palette = combo->palette();
+    for (const QPalette::ColorRole face : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(face, base);
+    for (const QPalette::ColorRole ink : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(ink, text);
+    combo->setPalette(palette);
+    // The opened list is a window of its own that takes the desktop's menu colours each time
+    // it opens; its entries keep the list's colours because the view holds them itself.
+    combo->view()->setPalette(palette);
 }
 
 void face(QWidget *widget, const QColor &button)

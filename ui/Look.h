@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 // The program's colours, given through palettes rather than style sheets.
@@ -31,6 +32,9 @@ void paint(QWidget *widget, const QColor &background, const QColor &text);
 void ink(QWidget *widget, const QColor &text);
 // Text box or list: its text on its base colour.
 void field(QWidget *widget, const QColor &base, const QColor &text);
+// A drop-down list: its text on its base colour, on the closed face and in the opened list
+// alike; the entry under the pointer keeps the desktop's highlight.
+void list(QComboBox *combo, const QColor &base, const QColor &text);
 // A push button whose face is painted in its own colour.
 void face(QWidget *widget, const QColor &button);
 

@@ -34,10 +34,10 @@ void setValue(QLabel *label, std::string_view value)
 frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmDisplay>())
 {
     ui->setupUi(this);
-    menuBar()->setPalette(QApplication::palette());
     Window::prepare(this, ui->centralWidget, QSize(528, 429));
 
-    Look::paint(this, Look::kDarkGrey, Look::kBlack);
+    // The client area takes the window's colours; the menu bar keeps the desktop's.
+    Look::paint(ui->centralWidget, Look::kDarkGrey, Look::kBlack);
     Look::paint(ui->Frame2, Look::kDarkGreen, Look::kWhite);
     Look::paint(ui->Frame5, Look::kDarkGreen, Look::kWhite);
     Look::paint(ui->lblFullBrand, Look::kDarkGreen, Look::kWhite);

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -86,10 +85,10 @@ QPixmap SunSignPictureList::picture(int position) const
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
-    menuBar()->setPalette(QApplication::palette());
     Window::prepare(this, ui->centralWidget, QSize(497, 281));
 
-    Look::paint(this, Look::kCharcoal, Look::kWhite);
+    // The client area takes the window's colours; the menu bar keeps the desktop's.
+    Look::paint(ui->centralWidget, Look::kCharcoal, Look::kWhite);
     Look::paint(ui->Frame2, Look::kDarkGreen, Look::kWhite);
     Look::paint(ui->Frame5, Look::kDarkGreen, Look::kWhite);
     Look::paint(ui->fraName, Look::kDarkGreen, Look::kWhite);
@@ -101,7 +100,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(st
     for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName})
         Look::field(box, Look::kWhite, Look::kDarkRed);
     for (QComboBox *list : {ui->cboMonth, ui->cboDate, ui->cboYear})
-        Look::field(list, Look::kWhite, Look::kDarkGreen);
+        Look::list(list, Look::kWhite, Look::kDarkGreen);
     Look::face(ui->cmdNext, Look::kLightGrey);
     Look::face(ui->cmdExit, Look::kLightBlue);
     Look::pressOnEnter({ui->cmdNext, ui->cmdExit});
@@ -265,24 +264,35 @@ void frmMain::Form_Unload()
     Forms::showClosingScreen();
 }
 
-void frmMain::hideEvent(QHideEvent *event)
-{
-    // A reading hides the window; when it comes back the person carries on where they were.
-    if (!event->spontaneous())
-        m_focusBeforeHide = focusWidget();
-    QMainWindow::hideEvent(event);
-}
-
 void frmMain::changeEvent(QEvent *event)
 {
-    // Handed over before the window picks a focus of its own on becoming active, however it
-    // becomes active: the control that had the focus before the reading takes it back.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_focusBeforeHide) {
-        if (m_focusBeforeHide->isVisibleTo(this) && m_focusBeforeHide->isEnabled())
-            m_focusBeforeHide->setFocus(Qt::ActiveWindowFocusReason);
-        m_focusBeforeHide = nullptr;
+    // Made active while it is not on screen (a bare X server may hand the keyboard to the
+    // window after a reading has hidden it), the window gives the focus to the next control
+    // that can take it: after the reading button, the Exit button out of sight. The control
+    // that had the focus takes it back once the window shows.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() && !focusWidget()->isVisible()) {
+        m_focusToRestore = focusWidget();
+        QMetaObject::invokeMethod(this, &frmMain::restoreFocus, Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_focusToRestore)
+        QMetaObject::invokeMethod(this, &frmMain::restoreFocus, Qt::QueuedConnection);
+}
+
+void frmMain::restoreFocus()
+{
+    if (!m_focusToRestore || !m_focusToRestore->isVisible())
+        return;
+    // In a window that is not active this only marks the control that takes the focus when
+    // the window is activated again.
+    if (m_focusToRestore->isEnabled())
+        m_focusToRestore->setFocus(Qt::ActiveWindowFocusReason);
+    m_focusToRestore = nullptr;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -50,8 +50,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,6 +66,8 @@ private:
 
     std::unique_ptr<Ui::frmMain> ui;
     SunSignPictureList m_pictures;
-    // The control that had the focus when a reading hid the window.
-    QPointer<QWidget> m_focusBeforeHide;
+    void restoreFocus();
+
+    // The control that had the focus when the window was made active before it showed.
+    QPointer<QWidget> m_focusToRestore;
 };

@@ -229,17 +229,20 @@ void TestKeyboard::enterPressesFocusedButton()
 void TestKeyboard::focusReturnsAfterBack_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("activateFromWindow");
+    QTest::addColumn<QString>("activation");
     for (const char *control : {"cmdNext", "txtFirstName", "cboYear"}) {
-        QTest::newRow(qPrintable(QLatin1StringView(control) + u" application"_s)) << QString::fromLatin1(control) << false;
-        QTest::newRow(qPrintable(QLatin1StringView(control) + u" window"_s)) << QString::fromLatin1(control) << true;
+        // Made active by the application, by the window itself, or (as a bare X server does
+        // it) before the window is on screen again.
+        for (const char *activation : {"application", "window", "before shown"})
+            QTest::newRow(qPrintable(QLatin1StringView(control) + u' ' + QLatin1StringView(activation)))
+                << QString::fromLatin1(control) << QString::fromLatin1(activation);
     }
 }
 
 void TestKeyboard::focusReturnsAfterBack()
 {
     QFETCH(QString, control);
-    QFETCH(bool, activateFromWindow);
+    QFETCH(QString, activation);
 
     frmMain &main = startMain();
     enterValidEntry(main);
@@ -261,12 +264,17 @@ void TestKeyboard::focusReturnsAfterBack()
 
         // However the window becomes active again, the focus is where it was.
         QApplication::setActiveWindow(nullptr);
-        if (activateFromWindow)
+        if (activation == u"window"_s) {
             main.activateWindow();
-        else
+        } else if (activation == u"application"_s) {
             QApplication::setActiveWindow(&main);
+        } else {
+            main.hide();
+            QApplication::setActiveWindow(&main);
+            main.show();
+        }
         QTRY_VERIFY(main.isActiveWindow());
-        QCOMPARE(focusName(), control);
+        QTRY_COMPARE(focusName(), control);
         QVERIFY(fixture->desktop->endedWith.isEmpty());
     }
 }

@@ -182,14 +182,17 @@ void TestReading::nameKeys()
     QCOMPARE(edit->text(), expected.mid(1).chopped(1));
     QCOMPARE(fixture->desktop->messages.size(), before);
 
-    // The clipboard shortcuts and Esc are refused and change nothing.
+    // The clipboard shortcuts, in both their forms, and Esc are refused and change nothing.
     const QString kept = edit->text();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete, Qt::ShiftModifier);
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(fixture->desktop->messages.size(), before + 4);
+    QCOMPARE(fixture->desktop->messages.size(), before + 7);
 }
 
 void TestReading::readingForEverySign_data()

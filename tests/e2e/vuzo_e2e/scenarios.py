@@ -222,8 +222,11 @@ def enter_birth_date(program, window, month_name, day, year=None):
         choose(helpers, year_list, str(year))
 
 
-def type_into(program, window, box_name, typed, expected):
-    program.focus(window)
+def type_into(program, window, box_name, typed, expected, give_keyboard=True):
+    """Clicks into a box and types; the window is given the keyboard first unless the click
+    itself is to do that."""
+    if give_keyboard:
+        program.focus(window)
     box = find_one(window, "text", box_name)
     program.helpers.click(box)
     wait_focused(window, "text", box_name)
