@@ -8,9 +8,7 @@
 #include "Window.h"
 #include "frmMain.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QTabBar>
 
 using namespace Qt::StringLiterals;

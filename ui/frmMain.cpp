@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 
 #include <array>
 
