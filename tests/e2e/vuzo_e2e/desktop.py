@@ -188,7 +188,7 @@ def back_focus_without_window_manager(scenario):
     """Without a window manager, as on a bare X server: a reading, Back, a reading again and
     Back with Space; a click into an empty part of the main window gives it the keyboard
     again, and the focus is on the reading button, never on the Exit button below the
-    visible area, so Space asks for another reading. Two rounds."""
+    visible area, so Space asks for another reading. Three rounds."""
     helpers = scenario.helpers
     program = scenario.start()
     main = program.wait_window("the main window", is_main_window)
@@ -200,14 +200,16 @@ def back_focus_without_window_manager(scenario):
     helpers.click(find_one(reading, "push button", "Back"))
     main = program.wait_window("the main window after the first Back", is_main_window)
     helpers.click(find_one(main, "push button", GET_READING))
-    for round_number in range(1, 3):
+    for round_number in range(1, 4):
         reading = program.wait_window(f"reading {round_number}", is_reading_window)
         program.focus(reading)
         wait_for("Back to hold the focus", lambda: focused_button(reading, "Back"))
         helpers.press("space")
         main = program.wait_window(f"the main window after Back {round_number}", is_main_window)
-        # The bottom band beside the brand caption: no control there.
+        # The bottom band beside the brand caption: no control there. The pointer is moved
+        # off first: a move to where it already is would be waited for in vain.
         x, y, width, height = extents(main)
+        helpers.move_to(0, 0)
         helpers.click_at(x + 3, y + height - 5)
         wait_for(f"the main window to take the keyboard after Back {round_number}",
                  lambda: focused_button(main, GET_READING) or focused_button(main, "Exit"))
