@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Window {
 
 void prepare(QWidget *window, QWidget *client, QSize clientSize)
@@ -28,9 +30,13 @@ void prepare(QWidget *window, QWidget *client, QSize clientSize)
     }
     window->adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Centred, but never with its top-left corner off the usable screen: a window larger
+        // than the screen (a large scale, a small screen) keeps its title bar and its first
+        // controls in reach and hangs over the right or bottom edge instead.
+        const QRect available = screen->availableGeometry();
         QRect frame(QPoint(), window->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        frame.moveCenter(available.center());
+        window->move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
     }
 }
 
