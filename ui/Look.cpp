@@ -83,11 +83,13 @@ void list(QComboBox *combo, const QColor &base, const QColor &text)
     combo->view()->setPalette(palette);
 }
 
-void face(QWidget *widget, const QColor &button)
+void face(QWidget *widget, const QColor &button, const QColor &text)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Button, button);
-    palette.setColor(QPalette::ButtonText, kBlack);
+    // The whole face follows its own colour, bevels included, and the caption on it keeps its
+    // colour too: neither depends on the desktop's palette, so a dark desktop changes nothing.
+    QPalette palette(button);
+    for (const QPalette::ColorRole ink : {QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(ink, text);
     widget->setPalette(palette);
 }
 

@@ -25,6 +25,8 @@ inline constexpr QColor kNavy{0, 0, 128};
 inline constexpr QColor kYellow{255, 255, 0};
 inline constexpr QColor kBlue{0, 0, 192};
 inline constexpr QColor kBlack{0, 0, 0};
+// The classic light button face, under captions whose colour the layout fixes.
+inline constexpr QColor kButtonFace{240, 240, 240};
 
 // Fills the widget's background and sets its text colour.
 void paint(QWidget *widget, const QColor &background, const QColor &text);
@@ -35,8 +37,9 @@ void field(QWidget *widget, const QColor &base, const QColor &text);
 // A drop-down list: its text on its base colour, on the closed face and in the opened list
 // alike; the entry under the pointer keeps the desktop's highlight.
 void list(QComboBox *combo, const QColor &base, const QColor &text);
-// A push button whose face is painted in its own colour.
-void face(QWidget *widget, const QColor &button);
+// A face painted in its own colour, with its caption in a colour of its own: a push button,
+// or a tab strip.
+void face(QWidget *widget, const QColor &button, const QColor &text = kBlack);
 
 // Enter presses a push button that has the focus, as Space does: the desktop's habit for
 // every button, not only a dialog's default one.

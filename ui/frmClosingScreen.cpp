@@ -116,9 +116,7 @@ frmClosingScreen::frmClosingScreen(Load load)
     Look::paint(ui->Frame6, Look::kNavy, Look::kWhite);
     Look::ink(ui->Label3, Look::kWhite);
     Look::ink(ui->lblGoToHome, Look::kYellow);
-    QPalette linkButton = ui->Check1->palette();
-    linkButton.setColor(QPalette::ButtonText, Look::kBlue);
-    ui->Check1->setPalette(linkButton);
+    Look::face(ui->Check1, Look::kButtonFace, Look::kBlue);
     Look::pressOnEnter({ui->cmdClose, ui->Check1, ui->cmdSubmit});
 
     const QLatin1StringView site(Site::kSiteName);

@@ -44,12 +44,7 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
     Look::paint(ui->Frame3, Look::kWhite, Look::kDarkGreen);
     Look::face(ui->cmdBack, Look::kLightGrey);
     Look::pressOnEnter({ui->cmdBack});
-    {
-        QPalette tabs = ui->SSTab1->palette();
-        tabs.setColor(QPalette::ButtonText, Look::kDarkGreen);
-        tabs.setColor(QPalette::WindowText, Look::kDarkGreen);
-        ui->SSTab1->tabBar()->setPalette(tabs);
-    }
+    Look::face(ui->SSTab1->tabBar(), Look::kButtonFace, Look::kDarkGreen);
     for (QLabel *value : {ui->lblSunSignElement, ui->lblSunSignBirthStone, ui->lblSunSignNumber, ui->lblSunSignDay,
                           ui->lblSunSignCompatibility})
         Look::ink(value, Look::kMaroon);

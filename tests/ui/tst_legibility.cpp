@@ -1,13 +1,21 @@
-#include "ProgramFixture.h"
+#include "OpenWindow.h"
 
 #include "Forms.h"
 #include "Look.h"
+#include "frmAbout.h"
+#include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -19,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +125,103 @@ QPalette darkPalette()
     return palette;
 }
 
+// A control that shows text of its own: a caption, a title, a list, a button, a box's text.
+bool bearsText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return !label->text().trimmed().isEmpty();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return !button->text().trimmed().isEmpty();
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        return !group->title().trimmed().isEmpty();
+    if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
+        return tabs->count() > 0;
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return !combo->currentText().isEmpty();
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->text().trimmed().isEmpty();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(widget))
+        return !box->toPlainText().trimmed().isEmpty();
+    return qobject_cast<const QMenuBar *>(widget) != nullptr;
+}
+
+// The same palette with every colour text is drawn in made invisible: drawn with it, a control
+// shows exactly what stands behind its text.
+QPalette withoutText(QPalette palette)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText,
+              QPalette::HighlightedText, QPalette::PlaceholderText, QPalette::Link, QPalette::LinkVisited})
+            palette.setColor(group, role, Qt::transparent);
+    return palette;
+}
+
+// How a control's text stands out from what is behind it, pixel by pixel: the window is grabbed
+// as it is and again with the control's text invisible, and every pixel the text changes is
+// weighed against the same pixel without it, so a gradient face or a tab strip is read
+// exactly where the glyphs stand.
+struct TextContrast {
+    int glyphPixels = 0;
+    double strong = 1.0; // reached by the strongest tenth of the text's pixels
+    QRgb text = 0;       // the pixel that stands out most, and what is behind it
+    QRgb behind = 0;
+};
+
+TextContrast textContrast(QWidget *window, const QImage &asShown, QWidget *control, const QRegion &where)
+{
+    const bool ownPalette = control->testAttribute(Qt::WA_SetPalette);
+    const QPalette kept = control->palette();
+    control->setPalette(withoutText(kept));
+    const QImage bare = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    control->setPalette(ownPalette ? kept : QPalette());
+
+    TextContrast result;
+    std::vector<double> ratios;
+    double best = 0.0;
+    for (const QRect &rect : where) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb shown = asShown.pixel(x, y);
+                const QRgb without = bare.pixel(x, y);
+                if (shown == without)
+                    continue;
+                const double ratio = contrast(shown, without);
+                ratios.push_back(ratio);
+                if (ratio > best) {
+                    best = ratio;
+                    result.text = shown;
+                    result.behind = without;
+                }
+            }
+        }
+    }
+    result.glyphPixels = static_cast<int>(ratios.size());
+    if (!ratios.empty()) {
+        const auto tenth = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() * 9 / 10);
+        std::nth_element(ratios.begin(), tenth, ratios.end());
+        result.strong = *tenth;
+    }
+    return result;
+}
+
+// Where a control's own text can stand on screen: its unobscured part, without the controls
+// inside it that show text of their own.
+QRegion ownArea(QWidget *window, QWidget *control, const QList<QWidget *> &measured)
+{
+    // A text box's text is on its viewport, a control of its own that covers it.
+    QRegion area = control->visibleRegion();
+    for (QWidget *inner : control->findChildren<QWidget *>()) {
+        if (inner->isVisible() && !measured.contains(inner))
+            area += inner->visibleRegion().translated(inner->mapTo(control, QPoint()));
+    }
+    for (QWidget *inner : measured) {
+        if (inner != control && control->isAncestorOf(inner))
+            area -= QRect(inner->mapTo(control, QPoint()), inner->size());
+    }
+    return area.translated(control->mapTo(window, QPoint())) & window->rect();
+}
+
 void addPaletteRows(const char *what)
 {
     QTest::newRow(qPrintable(QLatin1StringView(what) + u", light desktop"_s)) << false;
@@ -144,6 +250,8 @@ private slots:
     void menuBars();
     void dateLists_data();
     void dateLists();
+    void everyCaptionStandsOut_data();
+    void everyCaptionStandsOut();
 
 private:
     std::unique_ptr<ProgramFixture> fixture;
@@ -231,6 +339,63 @@ void TestLegibility::dateLists()
         QVERIFY2(near(frame.background, Look::kWhite, 8), qPrintable(what + u" open list: "_s + describe(frame)));
         list->hidePopup();
     }
+}
+
+void TestLegibility::everyCaptionStandsOut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("dark");
+    const auto add = [](const char *window, int page, const char *what) {
+        QTest::newRow(qPrintable(QLatin1StringView(what) + u", light desktop"_s)) << QString::fromLatin1(window) << page
+                                                                                  << false;
+        QTest::newRow(qPrintable(QLatin1StringView(what) + u", dark desktop"_s)) << QString::fromLatin1(window) << page
+                                                                                 << true;
+    };
+    add("frmMain", 0, "main window");
+    add("frmDisplay", 0, "reading, first tab");
+    add("frmDisplay", 1, "reading, second tab");
+    add("frmAbout", 0, "about");
+    add("frmClosingScreen", 0, "closing screen");
+}
+
+void TestLegibility::everyCaptionStandsOut()
+{
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+
+    const OpenWindow opened(window);
+    QWidget *shown = opened.window;
+    QVERIFY2(shown, "the window could not be reached");
+    if (window == u"frmDisplay"_s)
+        child<QTabWidget>(shown, u"SSTab1"_s)->setCurrentIndex(page);
+    QApplication::setActiveWindow(shown);
+    QTRY_VERIFY(shown->isActiveWindow());
+
+    QList<QWidget *> measured;
+    for (QWidget *control : shown->findChildren<QWidget *>()) {
+        if (control->isVisibleTo(shown) && bearsText(control))
+            measured.append(control);
+    }
+    QVERIFY(measured.size() > 5);
+
+    const QImage asShown = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList faint;
+    for (QWidget *control : std::as_const(measured)) {
+        const QRegion area = ownArea(shown, control, measured);
+        if (area.isEmpty())
+            continue; // wholly covered or outside the window: nothing of it reaches the screen
+        const TextContrast seen = textContrast(shown, asShown, control, area);
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                              : control->objectName();
+        if (seen.glyphPixels < 10 || seen.strong < 3.0)
+            faint.append(u"%1: %2 pixels of text, %3:1 (%4 on %5)"_s.arg(name).arg(seen.glyphPixels)
+                             .arg(seen.strong, 0, 'f', 1).arg(QColor(seen.text).name(), QColor(seen.behind).name()));
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(u"\n"_s + faint.join(u'\n')));
 }
 
 QTEST_MAIN(TestLegibility)

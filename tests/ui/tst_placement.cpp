@@ -1,13 +1,6 @@
-#include "ProgramFixture.h"
-
-#include "Forms.h"
-#include "frmAbout.h"
-#include "frmClosingScreen.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
+#include "OpenWindow.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -42,24 +35,9 @@ void TestPlacement::openWithTopLeftOnTheScreen()
     QFETCH(QString, window);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
 
-    frmMain &main = Forms::loadMain();
-    std::unique_ptr<frmAbout> about;
-    QWidget *shown = &main;
-    if (window == u"frmDisplay"_s) {
-        child<QLineEdit>(&main, u"txtFirstName"_s)->setText(u"ANA"_s);
-        child<QLineEdit>(&main, u"txtLastName"_s)->setText(u"RUIZ"_s);
-        main.cmdNext_Click();
-        QVERIFY2(Forms::display(), "the reading was refused");
-        shown = Forms::display();
-    } else if (window == u"frmAbout"_s) {
-        about = std::make_unique<frmAbout>(&main);
-        shown = about.get();
-    } else if (window == u"frmClosingScreen"_s) {
-        Forms::showClosingScreen();
-        shown = Forms::closingScreen();
-    }
-    QVERIFY(shown);
-    shown->show();
+    const OpenWindow opened(window);
+    QWidget *shown = opened.window;
+    QVERIFY2(shown, "the window could not be reached");
 
     // The case that matters: the window does not fit, and the title bar must not be lost.
     QVERIFY2(shown->frameGeometry().width() > available.width(),
@@ -69,8 +47,6 @@ void TestPlacement::openWithTopLeftOnTheScreen()
     QVERIFY2(available.contains(corner),
              qPrintable(u"top-left at %1,%2 outside %3,%4 %5×%6"_s.arg(corner.x()).arg(corner.y())
                             .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height())));
-    if (about)
-        about->close();
 }
 
 int main(int argc, char *argv[])
