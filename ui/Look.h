@@ -7,6 +7,8 @@
 
 class QAbstractButton;
 class QComboBox;
+class QFont;
+class QLabel;
 class QWidget;
 
 // The program's colours, given through palettes rather than style sheets.
@@ -54,4 +56,11 @@ void setAppIcon(QWidget *window);
 
 // The banner caption of the main and the reading window.
 QString bannerCaption();
+
+// Sets a caption that wraps. The site's address in it is never split over two lines: its
+// hyphens are shown as hyphens no line may break at. What a screen reader reads is the
+// caption as written.
+void setWrappingCaption(QLabel *label, const QString &text);
+// The text a wrapping caption shows for the given caption in the given font.
+QString unbrokenAddresses(const QString &text, const QFont &font);
 } // namespace Look

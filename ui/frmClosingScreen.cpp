@@ -179,7 +179,7 @@ void frmClosingScreen::Form_Load(Load load)
     Desktop &desktop = Desktop::instance();
     desktop.seedRandomFromClock();
     const int pick = std::clamp(static_cast<int>(desktop.nextRandom() * kAppealCount), 0, kAppealCount - 1);
-    ui->Label2->setText(appealMessage(pick));
+    Look::setWrappingCaption(ui->Label2, appealMessage(pick));
     shrinkToFit(ui->Label2, ui->Label2->text(), ui->Label2->size(), Qt::TextWordWrap);
 
     setWindowFlag(Qt::WindowStaysOnTopHint);

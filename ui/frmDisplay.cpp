@@ -68,7 +68,7 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
     const int shift = ui->SSTab1->tabBar()->sizeHint().height() - classicStrip;
     for (QWidget *page : {ui->Frame4, ui->Frame3})
         page->move(0, -std::max(0, shift));
-    ui->Label61->setText(Look::bannerCaption());
+    Look::setWrappingCaption(ui->Label61, Look::bannerCaption());
     Window::nameSeparators(ui->mnuHelp, {u"mnuSep1"_s, u"mnuSep2"_s});
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);

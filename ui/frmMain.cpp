@@ -103,7 +103,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(st
     Look::face(ui->cmdNext, Look::kLightGrey);
     Look::face(ui->cmdExit, Look::kLightBlue);
     Look::pressOnEnter({ui->cmdNext, ui->cmdExit});
-    ui->Label61->setText(Look::bannerCaption());
+    Look::setWrappingCaption(ui->Label61, Look::bannerCaption());
     for (QLabel *label : {ui->Label1, ui->Label4, ui->Label5})
         label->adjustSize();
     Window::nameSeparators(ui->mnuHelp, {u"mnuFileSep1"_s, u"mnuFileSep2"_s});

@@ -4,6 +4,7 @@
 #include "frmClosingScreen.h"
 #include "modTellAFriend.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,14 @@ using Load = frmClosingScreen::Load;
 Q_DECLARE_METATYPE(frmClosingScreen::Load)
 
 namespace {
+
+// The appeal as the label gives it to a screen reader: the caption as written, whatever the
+// label does to keep the address on one line.
+QString appealRead(QWidget *screen)
+{
+    const QAccessibleInterface *label = QAccessible::queryAccessibleInterface(child<QLabel>(screen, u"Label2"_s));
+    return label ? label->text(QAccessible::Name) : QString();
+}
 
 // The refer-a-friend boxes are found the way a screen reader finds them.
 QWidget *box(QWidget *window, const QString &accessibleName)
@@ -190,7 +199,7 @@ void TestClosingScreen::appealChosenByDraw()
 
     auto *screen = new frmClosingScreen(Load::Shown);
 
-    QCOMPARE(child<QLabel>(screen, u"Label2"_s)->text(), frmClosingScreen::appealMessage(index));
+    QCOMPARE(appealRead(screen), frmClosingScreen::appealMessage(index));
     QCOMPARE(desktop().seeds, 1);
     QCOMPARE(desktop().log, (QStringList{u"seed"_s, u"draw"_s}));
 }
@@ -252,7 +261,7 @@ void TestClosingScreen::appealMessagesInFull()
     QFETCH(QString, message);
     desktop().draws = {(index + 0.5) / 4};
     auto *screen = new frmClosingScreen(Load::Shown);
-    QCOMPARE(child<QLabel>(screen, u"Label2"_s)->text(), message);
+    QCOMPARE(appealRead(screen), message);
 }
 
 void TestClosingScreen::loadShowsOnTop_data()
@@ -296,7 +305,7 @@ void TestClosingScreen::showOnTopKeepsTheLoadedWindow()
     QVERIFY(screen->isVisible());
     QVERIFY(screen->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(screen->pos(), place);
-    QCOMPARE(child<QLabel>(screen, u"Label2"_s)->text(), frmClosingScreen::appealMessage(3));
+    QCOMPARE(appealRead(screen), frmClosingScreen::appealMessage(3));
     QCOMPARE(desktop().log, (QStringList{u"seed"_s, u"draw"_s}));
 }
 

@@ -6,8 +6,10 @@
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
+#include "modHelp.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -22,8 +24,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -252,6 +256,8 @@ private slots:
     void dateLists();
     void everyCaptionStandsOut_data();
     void everyCaptionStandsOut();
+    void addressStaysWholeWhereCaptionsWrap_data();
+    void addressStaysWholeWhereCaptionsWrap();
 
 private:
     std::unique_ptr<ProgramFixture> fixture;
@@ -396,6 +402,82 @@ void TestLegibility::everyCaptionStandsOut()
                              .arg(seen.strong, 0, 'f', 1).arg(QColor(seen.text).name(), QColor(seen.behind).name()));
     }
     QVERIFY2(faint.isEmpty(), qPrintable(u"\n"_s + faint.join(u'\n')));
+}
+
+void TestLegibility::addressStaysWholeWhereCaptionsWrap_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("written");
+    for (int appeal = 0; appeal < 4; ++appeal)
+        QTest::addRow("closing screen, appeal %d", appeal)
+            << u"frmClosingScreen"_s << u"Label2"_s << frmClosingScreen::appealMessage(appeal);
+    QTest::newRow("main window banner") << u"frmMain"_s << u"Label61"_s << Look::bannerCaption();
+    QTest::newRow("reading banner") << u"frmDisplay"_s << u"Label61"_s << Look::bannerCaption();
+}
+
+// The caption is laid out as the label sets it, at its own width and at every narrower one down
+// to the address's own width: no line may end inside the address. What a screen reader reads
+// is the caption as written, and the shown text reads the same.
+void TestLegibility::addressStaysWholeWhereCaptionsWrap()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QString, written);
+    for (int appeal = 0; appeal < 4; ++appeal) {
+        if (written == frmClosingScreen::appealMessage(appeal))
+            fixture->desktop->draws = {(appeal + 0.5) / 4};
+    }
+
+    const OpenWindow opened(window);
+    QVERIFY2(opened.window, "the window could not be reached");
+    auto *label = child<QLabel>(opened.window, caption);
+    QVERIFY(label->wordWrap());
+    const QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), written);
+    const QString shown = label->text();
+    QCOMPARE(QString(shown).replace(QChar(0x2011), u'-').remove(QChar(0x2060)), written);
+
+    // Every character shown is in the label's font (a joiner shows nothing at all).
+    const QFontMetrics metrics(label->font());
+    for (const QChar character : shown)
+        QVERIFY2(character == QChar(0x2060) || metrics.inFont(character),
+                 qPrintable(u"U+%1 missing"_s.arg(character.unicode(), 4, 16, QChar(u'0'))));
+
+    // The address as shown: each hyphen may be a non-breaking one, or one followed by a joiner.
+    QStringList pieces = QString::fromLatin1(Site::kSiteName).split(u'-');
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QRegularExpression address(pieces.join(u"[-\u2011]\u2060?"_s));
+    QList<std::pair<int, int>> spans;
+    for (auto it = address.globalMatch(shown); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        spans.append({static_cast<int>(match.capturedStart()), static_cast<int>(match.capturedEnd())});
+    }
+    QVERIFY(!spans.isEmpty());
+
+    const int widest = label->contentsRect().width() - 2 * label->margin();
+    const int narrowest = metrics.horizontalAdvance(QLatin1StringView(Site::kSiteName));
+    QStringList broken;
+    for (int width = narrowest; width <= widest; ++width) {
+        QTextLayout layout(shown, label->font());
+        QTextOption option(label->alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int end = line.textStart() + line.textLength();
+            for (const auto &[start, stop] : std::as_const(spans)) {
+                if (start < end && end < stop)
+                    broken.append(u"%1 px: \"%2\""_s.arg(width).arg(shown.mid(line.textStart(), line.textLength())));
+            }
+        }
+        layout.endLayout();
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(u"%1 of %2 widths split the address, e.g. "_s.arg(broken.size())
+                                              .arg(widest - narrowest + 1) + broken.mid(0, 3).join(u", "_s)));
 }
 
 QTEST_MAIN(TestLegibility)
