@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 // A desktop layer that records everything the program asks of the desktop and answers
@@ -30,6 +31,7 @@ public:
 
     QList<Message> messages;
     std::deque<Answer> answers; // used in order; Ok or No once they run out
+    std::function<void()> whileMessageShown; // what the desktop does while a box is up
     QStringList openedUrls;
 
     bool ownClipboardData = false;
@@ -60,6 +62,8 @@ public:
         for (const QWidget *window : QApplication::topLevelWidgets())
             visible += window->isVisible() ? 1 : 0;
         messages.append({text, icon, buttons, parent, QApplication::focusWidget(), visible});
+        if (whileMessageShown)
+            whileMessageShown();
         if (!answers.empty()) {
             const Answer answer = answers.front();
             answers.pop_front();

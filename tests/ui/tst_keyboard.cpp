@@ -296,15 +296,28 @@ void TestKeyboard::placeholderClearedOnFirstFocus()
 
     startMain().hide();
     frmClosingScreen &screen = closingScreenShownInactive();
+    QLineEdit *email = nullptr;
     if (afterMessage) {
-        // A space refused in an e-mail box: a message box takes the keyboard, and when it
-        // closes the focus is given back to that box.
+        // A space refused in an e-mail box: the message box is a window of its own that takes
+        // the keyboard while it is up; when it closes, a desktop without a window manager
+        // gives the keyboard to no window, and the closing screen is left inactive with the
+        // focus put back into the e-mail box.
         QApplication::setActiveWindow(&screen);
-        auto *email = child<QLineEdit>(&screen, box == u"txtEmail"_s ? u"txtFriendEmail"_s : u"txtEmail"_s);
+        email = child<QLineEdit>(&screen, box == u"txtEmail"_s ? u"txtFriendEmail"_s : u"txtEmail"_s);
         email->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(email->text(), QString());
+        fixture->desktop->whileMessageShown = [] {
+            QWidget message;
+            message.setWindowTitle(u"message"_s);
+            message.show();
+            QApplication::setActiveWindow(&message);
+            QTRY_VERIFY(message.isActiveWindow());
+            message.hide();
+            QApplication::setActiveWindow(nullptr);
+        };
         QTest::keyClick(email, Qt::Key_Space);
         QCOMPARE(fixture->desktop->messages.size(), 1);
-        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(email->text(), QString());
     }
     QVERIFY(!screen.isActiveWindow());
 
@@ -319,6 +332,9 @@ void TestKeyboard::placeholderClearedOnFirstFocus()
     QCOMPARE(line->text(), QString());
     QTest::keyClicks(line, u"ann"_s);
     QCOMPARE(line->text(), u"ann"_s);
+    // The e-mail box, left empty when the click went elsewhere, shows its placeholder again.
+    if (email)
+        QVERIFY2(!email->text().isEmpty(), "the e-mail box was left without its placeholder");
 }
 
 void TestKeyboard::returnToTheBoxLeftIsNoEntry()
