@@ -237,11 +237,75 @@ def closing_screen_first_click_without_window_manager(scenario):
     check_equal(program.wait_exit(), 0, "exit status after Exit")
 
 
+# ----------------------------------------------------------------------------------------
+# A larger scale
+
+
+SCREEN_WIDTH = 1280
+
+
+def new_x_window(program, known, description):
+    """The one viewable X window of the program that is not among `known`, as its id. The
+    windows are told apart by the X server alone: at a scale other than 1 the accessibility
+    tree's coordinates are not the screen's."""
+    def probe():
+        fresh = [window for window in program.viewable_x_windows() if window[0] not in known]
+        return fresh[0] if len(fresh) == 1 else None
+    return wait_for(description, probe)[0]
+
+
+def frame_corner(helpers, window_id):
+    """Where the window manager's frame around a window has its top-left corner, and the
+    frame's width."""
+    out = helpers.run("xwininfo", "-frame", "-id", window_id)
+    values = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]), int(values["Width"])
+
+
+def check_corner_on_screen(helpers, window_id, description):
+    x, y, width = frame_corner(helpers, window_id)
+    check(x >= 0 and y >= 0, f"{description} opens with its top-left corner at {x},{y}, off the screen")
+    return width
+
+
+def larger_scale(scenario):
+    """At twice the size every window opens with its top-left corner on the screen, the
+    closing screen too, which is then wider than the screen: its title bar and its first
+    controls stay in reach."""
+    helpers = scenario.helpers
+    program = scenario.start(env={"QT_SCALE_FACTOR": "2"})
+    program.wait_window("the main window", is_main_window)
+    main_id = new_x_window(program, set(), "the main window's X window")
+    check_corner_on_screen(helpers, main_id, "the main window")
+
+    # About through its access keys: at this scale a click would need the screen's coordinates.
+    activate(helpers, int(main_id))
+    helpers.press("alt+h")
+    helpers.press("a")
+    about = program.wait_window("the About box", is_about_box)
+    about_id = new_x_window(program, {main_id}, "the About box's X window")
+    check_corner_on_screen(helpers, about_id, "the About box")
+    helpers.run("wmctrl", "-i", "-c", about_id)
+    program.wait_gone(about, "the About box closed by its close box")
+
+    helpers.run("wmctrl", "-i", "-c", main_id)
+    closing = program.wait_window("the closing screen", is_closing_screen)
+    closing_id = new_x_window(program, {main_id}, "the closing screen's X window")
+    width = check_corner_on_screen(helpers, closing_id, "the closing screen")
+    check(width > SCREEN_WIDTH, f"the closing screen fits the screen at this scale ({width} pixels wide)")
+    helpers.run("wmctrl", "-i", "-c", closing_id)
+    check_equal(program.wait_exit(), 0, "exit status after the closing screen's close box")
+
+
 SCENARIOS = {
     "window_manager": window_manager,
     "keyboard": keyboard,
     "back_focus_without_window_manager": back_focus_without_window_manager,
     "closing_screen_first_click_without_window_manager": closing_screen_first_click_without_window_manager,
+    "larger_scale": larger_scale,
 }
 
 WITHOUT_WINDOW_MANAGER = {"back_focus_without_window_manager", "closing_screen_first_click_without_window_manager"}
