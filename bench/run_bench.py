@@ -87,13 +87,20 @@ def percentile(values, share):
     return ordered[min(len(ordered), max(1, math.ceil(share * len(ordered)))) - 1]
 
 
+# Builds of the program without one of its speed measures, each timed beside the program and
+# the reference form in the same rounds (bench/CMakeLists.txt builds them).
+WITHOUT = (("program_families_as_named",
+            "windows' fonts take the face of a missing family before any text"),)
+
+
 def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
-    program, reference = paths["program"], paths["reference"]
+    starters = [("program", paths["program"]), ("reference", paths["reference"])]
+    starters += [(name, paths[name]) for name, _ in WITHOUT if name in paths]
     rows = []
     for index in range(warmups + pairs):
         pair = {}
         checking = index == warmups - 1
-        for name, executable in (("program", program), ("reference", reference)):
+        for name, executable in starters:
             shot = os.path.join(raw, "first-frame-%s.ppm" % name) if index == warmups else None
             # The last warm-up lets the program run on a while: it must have gone through a
             # first run, which stores the reminder date.
@@ -107,16 +114,16 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
                 raise SystemExit("bench: %s did not go through its first-run start-up" % name)
         if index >= warmups:
             rows.append(pair)
-        print("  start-up %s %2d/%d: program %7.1f ms %6.1f MiB   reference %7.1f ms %6.1f MiB" % (
+        print("  start-up %s %2d/%d: %s" % (
             "warm-up" if index < warmups else "pair   ", index + 1 - (0 if index < warmups else warmups),
             warmups if index < warmups else pairs,
-            float(pair["program"]["first_paint_ms"]), int(pair["program"]["vmhwm_kb"]) / 1024,
-            float(pair["reference"]["first_paint_ms"]), int(pair["reference"]["vmhwm_kb"]) / 1024),
+            "   ".join("%s %7.1f ms %6.1f MiB" % (name, float(pair[name]["first_paint_ms"]),
+                                                int(pair[name]["vmhwm_kb"]) / 1024) for name, _ in starters)),
               flush=True)
     with open(os.path.join(raw, "start-up.tsv"), "w", encoding="utf-8") as out:
         out.write("pair\twho\tfirst_paint_ms\tmap_ms\tcpu_ms\tvmhwm_kb\tvmrss_kb\tsize\n")
         for number, pair in enumerate(rows, 1):
-            for who in ("program", "reference"):
+            for who, _ in starters:
                 v = pair[who]
                 out.write("%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (number, who, v["first_paint_ms"], v["map_ms"],
                                                                v["cpu_ms"], v["vmhwm_kb"], v["vmrss_kb"], v["size"]))
@@ -124,10 +131,18 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     def column(who, key):
         return [float(pair[who][key]) for pair in rows]
 
-    def ratios(key):
-        return [float(p["program"][key]) / float(p["reference"][key]) for p in rows]
+    def ratios(key, who="program"):
+        return [float(p[who][key]) / float(p["reference"][key]) for p in rows]
 
+    without = {}
+    for name, _ in starters[2:]:
+        without[name] = {
+            "paint": median(column(name, "first_paint_ms")),
+            "paint_ratio": median(ratios("first_paint_ms", name)),
+            "cpu": median(column(name, "cpu_ms")),
+        }
     return {
+        "without": without,
         "pairs": len(rows),
         "paint_program": median(column("program", "first_paint_ms")),
         "paint_reference": median(column("reference", "first_paint_ms")),
@@ -169,7 +184,7 @@ def instructions_to_first_paint(paths, runs, program, raw):
 
 def measure_instructions(paths, runs, raw):
     counts = {}
-    for name in ("program", "reference"):
+    for name in ["program", "reference"] + [name for name, _ in WITHOUT if name in paths]:
         counts[name] = instructions_to_first_paint(paths, runs, paths[name], raw)
         print("  callgrind %-9s %.1f million instructions to the first frame, %.1f on the main thread"
               % (name, counts[name][0] / 1e6, counts[name][1] / 1e6), flush=True)
@@ -370,10 +385,27 @@ def table(s, r, c, settings):
         add(row % ("mouse move on a reading, own data (cleared), us", "%.2f" % c["own_us"], "", "", "", ""))
     else:
         add(row % ("mouse move", "not run", "", "", "", ""))
-    if r and r.get("first_at_once_median") is not None:
+    mrow = "%-46s %13s %13s %13s"
+    measures = (r and r.get("first_at_once_median") is not None) or (s and s["without"])
+    if measures:
         add("")
-        add("Speed measure, against the program without it in the same run (kept where it buys >= 3%):")
-        mrow = "%-46s %13s %13s %13s"
+        add("Speed measures, each against the program without it in the same run (kept where it buys >= 3%):")
+    if s:
+        for name, caption in WITHOUT:
+            if name not in s["without"]:
+                continue
+            w = s["without"][name]
+            add(mrow % (caption, "without it", "with it", "it buys"))
+            add(mrow % ("  start-up to first paint, ms (median)", "%.1f" % w["paint"], "%.1f" % s["paint_program"],
+                        "%.1f%%" % (100 * (1 - s["paint_program"] / w["paint"]))))
+            add(mrow % ("  ratio to the reference (median of pairs)", "%.2f" % w["paint_ratio"],
+                        "%.2f" % s["paint_ratio"], ""))
+            if "ir" in w:
+                for label, part in (("all threads", 0), ("main thread", 1)):
+                    without, with_it = w["ir"][part], s["ir_program"][part]
+                    add(mrow % ("  instructions to first paint (%s), M" % label, "%.1f" % (without / 1e6),
+                                "%.1f" % (with_it / 1e6), "%.1f%%" % (100 * (1 - with_it / without))))
+    if r and r.get("first_at_once_median") is not None:
         add(mrow % ("closing screen after the first reading's paint", "without it", "with it", "it buys"))
         add(mrow % ("  first reading of a run, ms (median)", "%.1f" % r["first_at_once_median"],
                     "%.1f" % r["first_median"], "%.1f%%" % (100 * (1 - r["first_median"] / r["first_at_once_median"]))))
@@ -433,6 +465,8 @@ def main():
         if not settings.no_callgrind:
             counts = measure_instructions(paths, runs, raw)
             s["ir_program"], s["ir_reference"] = counts["program"], counts["reference"]
+            for name in s["without"]:
+                s["without"][name]["ir"] = counts[name]
     if "readings" not in settings.skip:
         print("Readings:", flush=True)
         r = measure_readings(paths, runs, settings.reading_processes, settings.later, raw)

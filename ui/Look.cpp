@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -97,17 +101,60 @@ void face(QWidget *widget, const QColor &button, const QColor &text)
 
 void installFonts()
 {
-    // A wide screen face keeps Verdana's measure; the dialog font shares it, so a window
-    // loads one family rather than two.
-    QFont::insertSubstitutions(u"Verdana"_s, {u"DejaVu Sans"_s, u"Bitstream Vera Sans"_s});
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"DejaVu Sans"_s, u"Liberation Sans"_s});
-
     // Text is set the way the classic controls set it, glyph after glyph, without ligatures
     // or kerning; scripts that need shaping are still shaped. It spares the shaping of every
     // caption and of a reading's prose, most of the work of showing a reading.
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
+}
+
+FormFonts::FormFonts()
+{
+    // A benchmark build leaves the fonts as the forms name them, to weigh in the same run what
+    // the faces buy (bench/CMakeLists.txt); the program always takes them.
+#ifndef VUZO_BENCH_FAMILIES_AS_NAMED
+    QCoreApplication::instance()->installEventFilter(this);
+#endif
+}
+
+FormFonts::~FormFonts() = default;
+
+QString FormFonts::faceFor(const QString &family)
+{
+    // Decided once: the machine's fonts do not change while the program runs.
+    static const std::vector<std::pair<QString, QString>> standIns = [] {
+        const QStringList families = QFontDatabase::families();
+        std::vector<std::pair<QString, QString>> found;
+        for (const FamilyFace &entry : kFormFamilies) {
+            const QString named(entry.named);
+            const QString face(entry.face);
+            if (!families.contains(named, Qt::CaseInsensitive) && families.contains(face, Qt::CaseInsensitive))
+                found.emplace_back(named, face);
+        }
+        return found;
+    }();
+    for (const auto &[named, face] : standIns) {
+        if (family.compare(named, Qt::CaseInsensitive) == 0)
+            return face;
+    }
+    return {};
+}
+
+bool FormFonts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    const QString face = faceFor(widget->font().family());
+    if (face.isEmpty())
+        return false;
+    // The widget takes the face now, which tells it of its font again; the named family's
+    // change goes no further.
+    QFont font = widget->font();
+    font.setFamilies({face});
+    widget->setFont(font);
+    return true;
 }
 
 void setAppIcon(QWidget *window)

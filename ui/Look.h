@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 
 class QAbstractButton;
@@ -47,9 +49,47 @@ void face(QWidget *widget, const QColor &button, const QColor &text = kBlack);
 // every button, not only a dialog's default one.
 void pressOnEnter(std::initializer_list<QAbstractButton *> buttons);
 
-// The fonts the windows name, mapped to the nearest the machine has; and text set glyph by
-// glyph wherever its script needs no shaping.
+// Text set glyph by glyph wherever its script needs no shaping.
 void installFonts();
+
+// A family the forms name, and the face the desktop's font configuration shows for it on a
+// machine that lacks it.
+struct FamilyFace {
+    QLatin1StringView named;
+    QLatin1StringView face;
+};
+
+// Every family the forms name (a test reads the forms and holds them to this list).
+inline constexpr std::array kFormFamilies{
+    FamilyFace{QLatin1StringView("Verdana"), QLatin1StringView("DejaVu Sans")},
+    FamilyFace{QLatin1StringView("MS Sans Serif"), QLatin1StringView("DejaVu Sans")},
+};
+
+// While one lives, a widget given a font whose family the machine lacks takes the face that
+// family falls back to, before it lays out any text: Qt would otherwise search the font
+// configuration for a fallback once per missing family, and give each font that names one
+// an engine of its own. A machine that has the family, or lacks the face, keeps the font as
+// named. It lives while a window sets up its generated form.
+class FormFonts : public QObject
+{
+public:
+    FormFonts();
+    ~FormFonts() override;
+
+    // The face a font that names this family takes; empty where it keeps the family.
+    static QString faceFor(const QString &family);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Sets up a window's generated form with the faces above.
+template<typename Form, typename Window>
+void setUp(Form &form, Window *window)
+{
+    const FormFonts fonts;
+    form.setupUi(window);
+}
 
 // The application icon shown in every title bar.
 void setAppIcon(QWidget *window);

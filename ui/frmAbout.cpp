@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 frmAbout::frmAbout(QWidget *owner) : QDialog(owner), LoadedForm(this), ui(std::make_unique<Ui::frmAbout>())
 {
-    ui->setupUi(this);
+    Look::setUp(*ui, this);
     Window::prepare(this, this, QSize(455, 258));
 
     Look::paint(this, Look::kCharcoal, Look::kWhite);

@@ -108,7 +108,7 @@ void shrinkButtonToFit(QPushButton *button)
 frmClosingScreen::frmClosingScreen(Load load)
     : QWidget(nullptr), LoadedForm(this), ui(std::make_unique<Ui::frmClosingScreen>())
 {
-    ui->setupUi(this);
+    Look::setUp(*ui, this);
     Window::prepare(this, this, QSize(741, 315));
 
     Look::paint(this, Look::kWhite, Look::kBlack);

@@ -31,7 +31,7 @@ void setValue(QLabel *label, std::string_view value)
 
 frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmDisplay>())
 {
-    ui->setupUi(this);
+    Look::setUp(*ui, this);
     Window::prepare(this, ui->centralWidget, QSize(528, 429));
 
     // The client area takes the window's colours; the menu bar keeps the desktop's.

@@ -83,7 +83,7 @@ QPixmap SunSignPictureList::picture(int position) const
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmMain>())
 {
-    ui->setupUi(this);
+    Look::setUp(*ui, this);
     Window::prepare(this, ui->centralWidget, QSize(497, 281));
 
     // The client area takes the window's colours; the menu bar keeps the desktop's.
