@@ -12,6 +12,14 @@
 #include <QApplication>
 
 #include <cmath>
+#ifdef VUZO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +85,14 @@ void RunStartup()
 
 int RunApplication(int argc, char **argv)
 {
+#if defined(VUZO_HAVE_FONTCONFIG) && !defined(VUZO_BENCH_FONT_CONFIGURATION_IN_LINE)
+    // Reading the system's font configuration is a large share of the work before the first
+    // frame and needs nothing from the display, so a helper reads it while this thread loads
+    // the display plugin and connects. Should Qt ask before the helper is done, fontconfig
+    // loads a copy for it and keeps the first one installed; the helper is joined before the
+    // event loop starts.
+    std::jthread fontConfiguration([] { FcInit(); });
+#endif
     QApplication application(argc, argv);
     // Closing a window never ends the program by itself; only EndProgram does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -85,5 +101,13 @@ int RunApplication(int argc, char **argv)
     Desktop::install(&desktop);
     WindowLifetime windows;
     RunStartup();
+#if defined(VUZO_HAVE_FONTCONFIG) && !defined(VUZO_BENCH_FONT_CONFIGURATION_IN_LINE)
+    fontConfiguration.join();
+#ifdef __GLIBC__
+    // What the helper let go of while reading stays in its own allocation arena, where nothing
+    // else would reuse it: hand it back.
+    malloc_trim(0);
+#endif
+#endif
     return QApplication::exec();
 }

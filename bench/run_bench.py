@@ -90,7 +90,9 @@ def percentile(values, share):
 # Builds of the program without one of its speed measures, each timed beside the program and
 # the reference form in the same rounds (bench/CMakeLists.txt builds them).
 WITHOUT = (("program_families_as_named",
-            "windows' fonts take the face of a missing family before any text"),)
+            "windows' fonts take the face of a missing family before any text"),
+           ("program_font_configuration_in_line",
+            "font configuration read on a helper thread while the display connects"))
 
 
 def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
