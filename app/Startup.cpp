@@ -12,7 +12,11 @@
 #include <QApplication>
 
 #include <cmath>
-#ifdef VUZO_HAVE_FONTCONFIG
+
+// A benchmark build reads the font configuration in line, to weigh in the same run what the
+// helper buys (bench/CMakeLists.txt); the program reads it ahead wherever fontconfig is.
+#if defined(VUZO_HAVE_FONTCONFIG) && !defined(VUZO_BENCH_FONT_CONFIGURATION_IN_LINE)
+#define VUZO_FONT_CONFIGURATION_AHEAD
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
@@ -36,6 +40,32 @@ void attempt(Step step) noexcept
     } catch (...) {
     }
 }
+
+// Reading the system's font configuration is a large share of the work before the first
+// frame and needs nothing from the display, so a helper reads it while the main thread loads
+// the display plugin and connects. Should Qt ask before the helper is done, fontconfig loads a
+// copy for it and keeps the first one installed.
+class FontConfigurationAhead
+{
+public:
+#ifdef VUZO_FONT_CONFIGURATION_AHEAD
+    // Called before the event loop starts.
+    void finish()
+    {
+        m_reader.join();
+#ifdef __GLIBC__
+        // What the helper let go of while reading stays in its own allocation arena, where
+        // nothing else would reuse it: hand it back.
+        malloc_trim(0);
+#endif
+    }
+
+private:
+    std::jthread m_reader{[] { FcInit(); }};
+#else
+    void finish() { }
+#endif
+};
 
 } // namespace
 
@@ -85,14 +115,7 @@ void RunStartup()
 
 int RunApplication(int argc, char **argv)
 {
-#if defined(VUZO_HAVE_FONTCONFIG) && !defined(VUZO_BENCH_FONT_CONFIGURATION_IN_LINE)
-    // Reading the system's font configuration is a large share of the work before the first
-    // frame and needs nothing from the display, so a helper reads it while this thread loads
-    // the display plugin and connects. Should Qt ask before the helper is done, fontconfig
-    // loads a copy for it and keeps the first one installed; the helper is joined before the
-    // event loop starts.
-    std::jthread fontConfiguration([] { FcInit(); });
-#endif
+    FontConfigurationAhead fontConfiguration;
     QApplication application(argc, argv);
     // Closing a window never ends the program by itself; only EndProgram does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -101,13 +124,6 @@ int RunApplication(int argc, char **argv)
     Desktop::install(&desktop);
     WindowLifetime windows;
     RunStartup();
-#if defined(VUZO_HAVE_FONTCONFIG) && !defined(VUZO_BENCH_FONT_CONFIGURATION_IN_LINE)
-    fontConfiguration.join();
-#ifdef __GLIBC__
-    // What the helper let go of while reading stays in its own allocation arena, where nothing
-    // else would reuse it: hand it back.
-    malloc_trim(0);
-#endif
-#endif
+    fontConfiguration.finish();
     return QApplication::exec();
 }

@@ -63,10 +63,11 @@ private:
     bool nameBoxInputMethod(QLineEdit *box, QInputMethodEvent *event);
     // One typed character through the rule: inserted, passed on (false) or refused.
     bool nameBoxType(QLineEdit *box, int code);
+    // Gives the focus back to the control that had it before the window was hidden.
+    void restoreFocus();
 
     std::unique_ptr<Ui::frmMain> ui;
     SunSignPictureList m_pictures;
-    void restoreFocus();
 
     // The control that had the focus when the window was made active before it showed.
     QPointer<QWidget> m_focusToRestore;
