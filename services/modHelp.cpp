@@ -154,8 +154,9 @@ void ShowUpdateReminder()
     const Desktop::Answer answer = desktop.showMessage(
         nullptr, u"There maybe an update to this software available\rDo you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
-    if (!desktop.writeSetting(kSection, kDurationKey, storedDate(today)))
-        return;
+    // The date is written first; the page opens whatever the write did, or a home that
+    // cannot be written would ask again at every start with Yes never working.
+    desktop.writeSetting(kSection, kDurationKey, storedDate(today));
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
 }

@@ -169,12 +169,16 @@ void TestStartup::failuresAreSwallowed_data()
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("throws");
     QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QStringList>("opened"); // after Yes
 
-    QTest::newRow("store unreadable") << u"1/1/2020"_s << false << true << false << QStringList{};
-    QTest::newRow("first run, store unwritable") << QString() << true << false << false << QStringList{u"2026-12-12"_s};
-    QTest::newRow("due, store unwritable") << u"1/1/2020"_s << true << false << false << QStringList{u"2026-12-12"_s};
-    QTest::newRow("value not a date") << u"soon"_s << true << true << false << QStringList{};
-    QTest::newRow("store throws") << QString() << true << true << true << QStringList{};
+    QTest::newRow("store unreadable") << u"1/1/2020"_s << false << true << false << QStringList{} << QStringList{};
+    QTest::newRow("first run, store unwritable")
+        << QString() << true << false << false << QStringList{u"2026-12-12"_s} << QStringList{};
+    // A home that cannot be written (read-only, full) still gets its page after Yes.
+    QTest::newRow("due, store unwritable")
+        << u"1/1/2020"_s << true << false << false << QStringList{u"2026-12-12"_s} << QStringList{kDownload};
+    QTest::newRow("value not a date") << u"soon"_s << true << true << false << QStringList{} << QStringList{};
+    QTest::newRow("store throws") << QString() << true << true << true << QStringList{} << QStringList{};
 }
 
 void TestStartup::failuresAreSwallowed()
@@ -184,6 +188,7 @@ void TestStartup::failuresAreSwallowed()
     QFETCH(bool, writable);
     QFETCH(bool, throws);
     QFETCH(QStringList, writes);
+    QFETCH(QStringList, opened);
 
     FakeDesktop &desktop = *fixture->desktop;
     if (!stored.isEmpty())
@@ -201,8 +206,9 @@ void TestStartup::failuresAreSwallowed()
             attempted.append(match.captured(1));
     }
     QCOMPARE(attempted, writes);
-    // An unwritable store ends the reminder before the page would open.
-    QVERIFY(desktop.openedUrls.isEmpty());
+    QCOMPARE(desktop.openedUrls, opened);
+    if (!opened.isEmpty()) // the write was tried first
+        QVERIFY(desktop.log.indexOf(u"write 2026-12-12"_s) < desktop.log.indexOf(u"open "_s + kDownload));
     QVERIFY(Forms::main() && Forms::main()->isVisible());
     QVERIFY(desktop.log.contains(u"draw"_s));
     for (const QString &text : desktop.messageTexts())

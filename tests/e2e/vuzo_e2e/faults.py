@@ -7,10 +7,10 @@ import random
 import subprocess
 
 from .driver import (Alert, ScenarioFailure, check, check_equal, extents, find_all, find_one, has_state, is_showing,
-                     name, opened_pages, role, text, wait_for, walk)
+                     name, opened_pages, role, text, wait_for, wait_opened, walk)
 from .environment import die_with_parent
-from .scenarios import (DOWNLOAD_PAGE, HOME_PAGE, SITE, SITE_NAME, days_from_today, first_alert, first_window,
-                        is_main_window, menu_command, only_window)
+from .scenarios import (DOWNLOAD_PAGE, HOME_PAGE, SITE, SITE_NAME, UPDATE_QUESTION, days_from_today, first_alert,
+                        first_window, is_main_window, menu_command, only_window)
 from gi.repository import Atspi
 
 PRODUCT = SITE + "/tesra-free-love-vudavadev"
@@ -121,6 +121,24 @@ def home_read_only(scenario):
     wrapper = read_only_wrapper(folders)
     check_read_only(scenario, wrapper, folders, scenario.env)
     start_calm(scenario, wrapper=wrapper)
+
+
+def update_yes_read_only_home(scenario):
+    """Yes to the update question opens the download page even where the date cannot be
+    stored, a home the program may not write to; the stored date stays as it was."""
+    old_date = days_from_today(-30)
+    scenario.store_duration(old_date)
+    folders = (scenario.home, scenario.config)
+    wrapper = read_only_wrapper(folders)
+    check_read_only(scenario, wrapper, folders, scenario.env)
+    program = scenario.start(wrapper=wrapper)
+    question, _ = first_alert(program, "a start with an old reminder date and a read-only home")
+    check_equal(question.text, UPDATE_QUESTION, "text of the update question")
+    question.answer("Yes")
+    main = program.wait_window("the main window after Yes", is_main_window)
+    check_equal(wait_opened(scenario, 1), [DOWNLOAD_PAGE], "pages opened after Yes with a read-only home")
+    check_equal(scenario.stored_duration(), old_date, "the reminder date in a read-only home")
+    settled(program, main, "answering Yes")
 
 
 def update_reminder_control(scenario):
@@ -256,6 +274,7 @@ SCENARIOS = {
     "settings_folder_read_only": settings_folder_read_only,
     "home_read_only": home_read_only,
     "update_reminder_control": update_reminder_control,
+    "update_yes_read_only_home": update_yes_read_only_home,
     "no_page_opener": no_page_opener,
     "twenty_copies": twenty_copies,
 }
