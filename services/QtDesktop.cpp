@@ -15,9 +15,9 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -48,7 +48,7 @@ std::unique_ptr<QSettings> openSettings()
     if (folder.isEmpty())
         folder = QDir::homePath() + u"/.config"_s;
     const QString path = folder + u'/' + applicationName() + u".conf"_s;
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
             return nullptr;
@@ -73,7 +73,7 @@ QString ownFolder(const QString &path)
     if (folder.isEmpty())
         return {};
 #ifdef Q_OS_UNIX
-    struct stat status {};
+    struct stat status { };
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_uid != ::geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return {};
@@ -131,7 +131,8 @@ void QtDesktop::openUrl(const QString &address)
     // Opening is silent whatever happens. Qt's own warning when the opener cannot be started
     // would write out the whole address, and a referral's carries names, e-mail addresses and
     // a message, which belong in no log.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
     qInstallMessageHandler(previous);
 }
@@ -205,11 +206,11 @@ bool QtDesktop::anotherCopyRunning()
 #ifdef Q_OS_UNIX
         // Never through a link: one planted at the lock's path would have the program create
         // or lock a file of someone else's choosing.
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (fd < 0)
             continue;
-        struct stat status {};
+        struct stat status { };
         if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
             ::close(fd);
             continue;

@@ -218,10 +218,9 @@ void TestStartup::failuresAreSwallowed()
 namespace {
 // The locales whose dates the reminder must read back: no locale at all, month first, day
 // first with dots and with slashes, and one whose own short dates do not read back as written.
-const QList<QLocale> kLocales{QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-                              QLocale(QLocale::German, QLocale::Germany),
-                              QLocale(QLocale::English, QLocale::UnitedKingdom),
-                              QLocale(QLocale::Chakma, QLocale::Bangladesh)};
+const QList<QLocale> kLocales{
+    QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+    QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::Chakma, QLocale::Bangladesh)};
 } // namespace
 
 void TestStartup::reminderDateRoundTrip_data()

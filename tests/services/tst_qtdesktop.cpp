@@ -129,7 +129,7 @@ void TestQtDesktop::init()
     for (const QString &entry : entries) {
         const QString path = m_folder.filePath(entry);
         QVERIFY(QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir(path).removeRecursively()
-                                                                         : QFile::remove(path));
+                                                                        : QFile::remove(path));
     }
 }
 
@@ -355,14 +355,13 @@ void TestQtDesktop::messageBox_data()
     QTest::addColumn<QString>("defaultButton");
     QTest::addColumn<Desktop::Answer>("enterAnswers");
 
-    QTest::newRow("information, OK") << Desktop::Icon::Information << Desktop::Buttons::Ok
-                                     << QMessageBox::Information << QStringList{u"OK"_s} << u"OK"_s
-                                     << Desktop::Answer::Ok;
+    QTest::newRow("information, OK") << Desktop::Icon::Information << Desktop::Buttons::Ok << QMessageBox::Information
+                                     << QStringList{u"OK"_s} << u"OK"_s << Desktop::Answer::Ok;
     QTest::newRow("stop, OK") << Desktop::Icon::Critical << Desktop::Buttons::Ok << QMessageBox::Critical
                               << QStringList{u"OK"_s} << u"OK"_s << Desktop::Answer::Ok;
-    QTest::newRow("information, Yes and No") << Desktop::Icon::Information << Desktop::Buttons::YesNo
-                                             << QMessageBox::Information << QStringList{u"No"_s, u"Yes"_s}
-                                             << u"Yes"_s << Desktop::Answer::Yes;
+    QTest::newRow("information, Yes and No")
+        << Desktop::Icon::Information << Desktop::Buttons::YesNo << QMessageBox::Information
+        << QStringList{u"No"_s, u"Yes"_s} << u"Yes"_s << Desktop::Answer::Yes;
 }
 
 // What a person sees of a message box of the real desktop layer, and what Enter answers.

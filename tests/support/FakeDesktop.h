@@ -30,7 +30,7 @@ public:
     ~FakeDesktop() override { Desktop::install(nullptr); }
 
     QList<Message> messages;
-    std::deque<Answer> answers; // used in order; Ok or No once they run out
+    std::deque<Answer> answers;              // used in order; Ok or No once they run out
     std::function<void()> whileMessageShown; // what the desktop does while a box is up
     QStringList openedUrls;
 

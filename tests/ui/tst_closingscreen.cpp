@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 #include <QUrl>
 #include <QUrlQuery>
 

@@ -179,11 +179,15 @@ void TestKeyboard::enterPressesFocusedButton_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("expected");
 
-    for (const auto &[key, keyName] : {std::pair{int(Qt::Key_Return), "Return"}, std::pair{int(Qt::Key_Enter), "Enter"}}) {
-        const auto row = [&](const char *what) -> QTestData & { return QTest::newRow(qPrintable(QLatin1StringView(what) + u' ' + QLatin1StringView(keyName))); };
+    for (const auto &[key, keyName] :
+         {std::pair{int(Qt::Key_Return), "Return"}, std::pair{int(Qt::Key_Enter), "Enter"}}) {
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(QLatin1StringView(what) + u' ' + QLatin1StringView(keyName)));
+        };
         row("reading") << u"main"_s << u"cmdNext"_s << key << u"reading shown"_s;
         row("back") << u"reading"_s << u"cmdBack"_s << key << u"main shown"_s;
-        row("refer a friend") << u"closing"_s << u"cmdSubmit"_s << key << u"message Please Enter Proper Email Address"_s;
+        row("refer a friend") << u"closing"_s << u"cmdSubmit"_s << key
+                              << u"message Please Enter Proper Email Address"_s;
         row("home page button") << u"closing"_s << u"Check1"_s << key << u"page opened"_s;
         row("exit") << u"closing"_s << u"cmdClose"_s << key << u"program ended"_s;
     }
@@ -362,7 +366,8 @@ void TestKeyboard::nameBoxInput_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("refusals");
 
-    QTest::newRow("commit with a digit and an accent") << u"txtFirstName"_s << u"ab1\u00e9"_s << QString() << u"AB"_s << 2;
+    QTest::newRow("commit with a digit and an accent")
+        << u"txtFirstName"_s << u"ab1\u00e9"_s << QString() << u"AB"_s << 2;
     QTest::newRow("commit of letters") << u"txtMiddleName"_s << u"zoe"_s << QString() << u"ZOE"_s << 0;
     QTest::newRow("commit from a dead key") << u"txtLastName"_s << u"\u00e8"_s << QString() << QString() << 1;
     QTest::newRow("commit of a space") << u"txtLastName"_s << u"a b"_s << QString() << u"A B"_s << 0;

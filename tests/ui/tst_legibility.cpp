@@ -9,23 +9,23 @@
 #include "modHelp.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
 
@@ -324,7 +324,8 @@ void TestLegibility::dateLists()
         option.initFrom(list);
         option.editable = false;
         option.currentText = list->currentText();
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         const Reading closed = read(grabbed(list, field));
         QVERIFY2(near(closed.background, Look::kWhite, 8), qPrintable(what + u" closed: "_s + describe(closed)));
         QVERIFY2(near(closed.text, Look::kDarkGreen), qPrintable(what + u" closed: "_s + describe(closed)));
@@ -353,10 +354,10 @@ void TestLegibility::everyCaptionStandsOut_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("dark");
     const auto add = [](const char *window, int page, const char *what) {
-        QTest::newRow(qPrintable(QLatin1StringView(what) + u", light desktop"_s)) << QString::fromLatin1(window) << page
-                                                                                  << false;
-        QTest::newRow(qPrintable(QLatin1StringView(what) + u", dark desktop"_s)) << QString::fromLatin1(window) << page
-                                                                                 << true;
+        QTest::newRow(qPrintable(QLatin1StringView(what) + u", light desktop"_s))
+            << QString::fromLatin1(window) << page << false;
+        QTest::newRow(qPrintable(QLatin1StringView(what) + u", dark desktop"_s))
+            << QString::fromLatin1(window) << page << true;
     };
     add("frmMain", 0, "main window");
     add("frmDisplay", 0, "reading, first tab");
@@ -396,10 +397,12 @@ void TestLegibility::everyCaptionStandsOut()
             continue; // wholly covered or outside the window: nothing of it reaches the screen
         const TextContrast seen = textContrast(shown, asShown, control, area);
         const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                              : control->objectName();
+                                                             : control->objectName();
         if (seen.glyphPixels < 10 || seen.strong < 3.0)
-            faint.append(u"%1: %2 pixels of text, %3:1 (%4 on %5)"_s.arg(name).arg(seen.glyphPixels)
-                             .arg(seen.strong, 0, 'f', 1).arg(QColor(seen.text).name(), QColor(seen.behind).name()));
+            faint.append(u"%1: %2 pixels of text, %3:1 (%4 on %5)"_s.arg(name)
+                             .arg(seen.glyphPixels)
+                             .arg(seen.strong, 0, 'f', 1)
+                             .arg(QColor(seen.text).name(), QColor(seen.behind).name()));
     }
     QVERIFY2(faint.isEmpty(), qPrintable(u"\n"_s + faint.join(u'\n')));
 }
@@ -476,8 +479,9 @@ void TestLegibility::addressStaysWholeWhereCaptionsWrap()
         }
         layout.endLayout();
     }
-    QVERIFY2(broken.isEmpty(), qPrintable(u"%1 of %2 widths split the address, e.g. "_s.arg(broken.size())
-                                              .arg(widest - narrowest + 1) + broken.mid(0, 3).join(u", "_s)));
+    QVERIFY2(broken.isEmpty(),
+             qPrintable(u"%1 of %2 widths split the address, e.g. "_s.arg(broken.size()).arg(widest - narrowest + 1) +
+                        broken.mid(0, 3).join(u", "_s)));
 }
 
 QTEST_MAIN(TestLegibility)

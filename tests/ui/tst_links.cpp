@@ -53,7 +53,8 @@ void TestLinks::everyLink_data()
             << window << u"mnuDonate"_s << u"https://help.lunevia-softwares.example/donate.html"_s;
         QTest::addRow("%s Help > Make Money Online", window8.constData())
             << window << u"mnumakemoney"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
-        QTest::addRow("%s banner", window8.constData()) << window << u"Label61"_s << u"https://www.lunevia-softwares.example"_s;
+        QTest::addRow("%s banner", window8.constData())
+            << window << u"Label61"_s << u"https://www.lunevia-softwares.example"_s;
         QTest::addRow("%s co-brand caption", window8.constData())
             << window << u"lblCobrand"_s << u"https://help.lunevia-softwares.example/co-brand.html"_s;
         QTest::addRow("%s full-brand caption", window8.constData())
@@ -62,8 +63,8 @@ void TestLinks::everyLink_data()
     QTest::newRow("main home-business caption")
         << u"main"_s << u"Label2"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
     QTest::newRow("About home page") << u"about"_s << u"lblHomePage"_s << u"https://www.lunevia-softwares.example"_s;
-    QTest::newRow("About more details")
-        << u"about"_s << u"lblCoBrand"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+    QTest::newRow("About more details") << u"about"_s << u"lblCoBrand"_s
+                                        << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
     QTest::newRow("closing screen other programs")
         << u"closing"_s << u"lblGoToHome"_s << u"https://www.lunevia-softwares.example/softwares"_s;
     QTest::newRow("closing screen visit now")

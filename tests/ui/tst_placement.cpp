@@ -41,12 +41,15 @@ void TestPlacement::openWithTopLeftOnTheScreen()
 
     // The case that matters: the window does not fit, and the title bar must not be lost.
     QVERIFY2(shown->frameGeometry().width() > available.width(),
-             qPrintable(u"the screen is wide enough: %1 of %2"_s.arg(shown->frameGeometry().width())
-                            .arg(available.width())));
+             qPrintable(
+                 u"the screen is wide enough: %1 of %2"_s.arg(shown->frameGeometry().width()).arg(available.width())));
     const QPoint corner = shown->frameGeometry().topLeft();
-    QVERIFY2(available.contains(corner),
-             qPrintable(u"top-left at %1,%2 outside %3,%4 %5×%6"_s.arg(corner.x()).arg(corner.y())
-                            .arg(available.x()).arg(available.y()).arg(available.width()).arg(available.height())));
+    QVERIFY2(available.contains(corner), qPrintable(u"top-left at %1,%2 outside %3,%4 %5×%6"_s.arg(corner.x())
+                                                        .arg(corner.y())
+                                                        .arg(available.x())
+                                                        .arg(available.y())
+                                                        .arg(available.width())
+                                                        .arg(available.height())));
 }
 
 int main(int argc, char *argv[])

@@ -1,8 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "ClickLabel.h"
-#include "SignProfile.h"
 #include "Forms.h"
+#include "SignProfile.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
