@@ -1,5 +1,5 @@
-# The Windows version resource and icon of the program, from the project's name and
-# version. Configured on every platform so a test can compile it here with windres.
+# The program on Windows. Its version resource and icon, from the project's name and
+# version, configured on every platform so a test can compile it here with windres.
 
 set(VUZO_RC_COMPANY "${VUZO_MAKER_NAME} (${VUZO_SITE_HOST})")
 set(VUZO_RC_COPYRIGHT "Copyright (C) ${VUZO_MAKER_NAME}, ${VUZO_SITE_HOST}")
@@ -16,7 +16,7 @@ foreach(part MINOR PATCH TWEAK)
 endforeach()
 
 set(vuzo_rc_file "${PROJECT_BINARY_DIR}/packaging/${VUZO_EXECUTABLE_NAME}.rc")
-configure_file(packaging/windows/version.rc.in "${vuzo_rc_file}" @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in "${vuzo_rc_file}" @ONLY)
 
 if(WIN32)
     enable_language(RC)
@@ -26,7 +26,7 @@ endif()
 if(VUZO_BUILD_TESTS)
     find_program(VUZO_WINDRES NAMES x86_64-w64-mingw32-windres windres)
     add_test(NAME packaging_windows_resource
-        COMMAND bash "${PROJECT_SOURCE_DIR}/packaging/tests/check-windows-resource"
+        COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/check-windows-resource"
                 "${VUZO_WINDRES}" "${vuzo_rc_file}"
                 "${PROJECT_VERSION}" "${VUZO_PRODUCT_NAME}" "${VUZO_EXECUTABLE_NAME}" "${VUZO_SITE_HOST}")
     set_tests_properties(packaging_windows_resource PROPERTIES LABELS packaging)

@@ -1,6 +1,8 @@
-# `cpack -G DEB` in the build folder makes a Debian package of what `cmake --install` puts
-# in place; its dependencies are worked out from the program's libraries (dpkg-shlibdeps,
-# from dpkg-dev).
+# Everything that installs the program and packs it, one part for each system:
+#   linux/     install rules, desktop entry, AppStream file, the Debian package, their checks
+#   windows/   version resource and icon of the executable, its check
+# Both parts take the names, version and the maker's site that the top-level CMakeLists.txt
+# sets once. `cpack` in the build folder makes the package of the system built for.
 
 set(CPACK_PACKAGE_NAME "${VUZO_PACKAGE_NAME}")
 set(CPACK_PACKAGE_VENDOR "${VUZO_MAKER_NAME}")
@@ -11,18 +13,13 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VUZO_MAKER_SITE}")
 set(CPACK_PACKAGE_CONTACT "${VUZO_MAKER_NAME} <support@${VUZO_SITE_DOMAIN}>")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${VUZO_EXECUTABLE_NAME}")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The xcb platform plugin is not a linked library, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2, xdg-utils")
-
-set(CPACK_GENERATOR "DEB")
 set(CPACK_SOURCE_GENERATOR "TGZ")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/")
+
+include(${CMAKE_CURRENT_LIST_DIR}/windows/Windows.cmake)
+if(NOT WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/linux/Linux.cmake)
+endif()
+
 include(CPack)
