@@ -1,17 +1,17 @@
 #include "QtDesktop.h"
 
+#include "UserFolders.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -44,9 +44,9 @@ QString applicationName()
 std::unique_ptr<QSettings> openSettings()
 {
 #ifdef Q_OS_UNIX
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString folder = UserFolders::config();
     if (folder.isEmpty())
-        folder = QDir::homePath() + u"/.config"_s;
+        return nullptr;
     const QString path = folder + u'/' + applicationName() + u".conf"_s;
     struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
@@ -61,40 +61,28 @@ std::unique_ptr<QSettings> openSettings()
 #endif
 }
 
-// The folder a path leads to, when it is one of the user's own: owned by the user and
-// writable by no one else, so that no one else can put a file in it or hold one there.
-// Links on the way are followed (a cache folder kept on another disk is often one); the
-// answer is the folder itself, so that two paths to one folder count once.
-QString ownFolder(const QString &path)
-{
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return {};
-    const QString folder = QDir(path).canonicalPath();
-    if (folder.isEmpty())
-        return {};
-#ifdef Q_OS_UNIX
-    struct stat status { };
-    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_uid != ::geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return {};
-#endif
-    return folder;
-}
-
 // Where the single-copy lock lives: the session's runtime folder when it has a usable one,
-// and the user's cache folder, which copies started from other sessions of the same user
-// share (a terminal under su or ssh often has no runtime folder). Never the shared temporary
-// folder, where another user could take the lock first and keep this one out.
+// and a folder of the user's cache, which copies started from other sessions of the same user
+// share (a terminal under su or ssh often has no runtime folder). That is the cache folder
+// itself when it is the user's own, and otherwise a folder of the user's own made inside it:
+// a copy is never left unguarded for want of one. Never the shared temporary folder, where
+// another user could take the lock first and keep this one out.
 QStringList lockFolders()
 {
     QStringList folders;
-    if (const QString runtime = ownFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")); !runtime.isEmpty())
+    if (const QString runtime = UserFolders::ownFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")); !runtime.isEmpty())
         folders.append(runtime);
-    const QString cachePath = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cachePath.isEmpty() && (QFileInfo(cachePath).isDir() || QDir().mkpath(cachePath))) {
-        if (const QString cache = ownFolder(cachePath); !cache.isEmpty() && !folders.contains(cache))
-            folders.append(cache);
+    const QString cachePath = UserFolders::cache();
+    if (cachePath.isEmpty() || !UserFolders::makePrivatePath(cachePath))
+        return folders;
+    QString cache = UserFolders::ownFolder(cachePath);
+    if (cache.isEmpty()) {
+        const QString ownPath = cachePath + u'/' + applicationName();
+        if (UserFolders::makePrivatePath(ownPath))
+            cache = UserFolders::ownFolder(ownPath);
     }
+    if (!cache.isEmpty() && !folders.contains(cache))
+        folders.append(cache);
     return folders;
 }
 

@@ -1,4 +1,5 @@
 #include "QtDesktop.h"
+#include "UserFolders.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -12,9 +13,12 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +80,49 @@ bool place(Obstacle obstacle, const QString &path, const QString &target)
     return false;
 }
 
+// Who besides the user may write into a folder through its mode and group.
+enum class Writers { PrivateGroup, SharedGroup, Everyone };
+
+// The user's primary group when it is a group of the user's alone: named after the user,
+// with no other member. Many systems give every user one.
+std::optional<gid_t> privateGroup()
+{
+    const passwd *user = ::getpwuid(::geteuid());
+    if (!user)
+        return std::nullopt;
+    const QByteArray userName(user->pw_name);
+    const gid_t primary = user->pw_gid;
+    const group *entry = ::getgrgid(primary);
+    if (!entry || userName != entry->gr_name)
+        return std::nullopt;
+    for (char **member = entry->gr_mem; *member; ++member) {
+        if (userName != *member)
+            return std::nullopt;
+    }
+    return primary;
+}
+
+// A group the user may give a folder to that is not the user's alone: any group for the
+// superuser, one of the user's other groups otherwise.
+std::optional<gid_t> sharedGroup()
+{
+    const gid_t primary = ::getegid();
+    if (::geteuid() == 0) {
+        for (const gid_t candidate : {gid_t(100), gid_t(65534), gid_t(1)}) {
+            if (candidate != primary && ::getgrgid(candidate))
+                return candidate;
+        }
+        return std::nullopt;
+    }
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    for (int at = 0; at < count; ++at) {
+        if (groups[at] != primary)
+            return groups[at];
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // The program's own desktop layer, on a settings folder of the test's own.
@@ -98,6 +145,10 @@ private slots:
     void lockFoldersThroughLinks();
     void lockThatCannotBeTaken_data();
     void lockThatCannotBeTaken();
+    void lockInCacheOthersCanWrite_data();
+    void lockInCacheOthersCanWrite();
+    void foldersWithoutHome_data();
+    void foldersWithoutHome();
 
     void messageBox_data();
     void messageBox();
@@ -114,11 +165,13 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<QTemporaryDir> m_lockRoot;
     QString m_runtime, m_cache, m_temp;
+    QByteArray m_home;
 };
 
 void TestQtDesktop::initTestCase()
 {
     QVERIFY(m_folder.isValid());
+    m_home = qgetenv("HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
 }
 
@@ -138,6 +191,8 @@ void TestQtDesktop::cleanup()
     m_lockRoot.reset();
     for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR"})
         qunsetenv(variable);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    qputenv("HOME", m_home);
 }
 
 void TestQtDesktop::makeLockFolders()
@@ -343,6 +398,115 @@ void TestQtDesktop::lockThatCannotBeTaken()
             QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
             ::close(fd);
         }
+    }
+}
+
+void TestQtDesktop::lockInCacheOthersCanWrite_data()
+{
+    QTest::addColumn<Writers>("writers");
+    QTest::addColumn<bool>("firstHasRuntime");
+    QTest::addColumn<QString>("lockIn"); // relative to the cache folder
+    for (bool firstHasRuntime : {false, true}) {
+        const char *session = firstHasRuntime ? "the first copy with a runtime folder" : "no runtime folder";
+        QTest::addRow("group-writable, the user's private group, %s", session)
+            << Writers::PrivateGroup << firstHasRuntime << u"tst_qtdesktop.lock"_s;
+        QTest::addRow("group-writable, a group shared with others, %s", session)
+            << Writers::SharedGroup << firstHasRuntime << u"tst_qtdesktop/tst_qtdesktop.lock"_s;
+        QTest::addRow("writable by everyone, %s", session)
+            << Writers::Everyone << firstHasRuntime << u"tst_qtdesktop/tst_qtdesktop.lock"_s;
+    }
+}
+
+// A cache folder others may write to as well: under the user's private group (a umask of 002)
+// it is still the user's own and holds the lock; under a group shared with others, or open to
+// everyone, the lock goes to a folder of the user's own made inside it. Either way two copies
+// see each other, started from a session with a runtime folder or without one.
+void TestQtDesktop::lockInCacheOthersCanWrite()
+{
+    QFETCH(Writers, writers);
+    QFETCH(bool, firstHasRuntime);
+    QFETCH(QString, lockIn);
+    makeLockFolders();
+
+    std::optional<gid_t> group = ::getegid();
+    if (writers == Writers::PrivateGroup) {
+        group = privateGroup();
+        if (!group)
+            QSKIP("the user has no private group here");
+    } else if (writers == Writers::SharedGroup) {
+        group = sharedGroup();
+        if (!group)
+            QSKIP("no group besides the user's own to give the folder to");
+    }
+    const QByteArray cache = QFile::encodeName(m_cache);
+    QCOMPARE(::chown(cache.constData(), static_cast<uid_t>(-1), *group), 0);
+    QCOMPARE(::chmod(cache.constData(), writers == Writers::Everyone ? 0777 : 0775), 0);
+
+    session(firstHasRuntime);
+    QtDesktop first;
+    QVERIFY(!first.anotherCopyRunning());
+    session(false);
+    QtDesktop second;
+    QVERIFY(second.anotherCopyRunning());
+
+    const QString lock = m_cache + u'/' + lockIn;
+    QVERIFY2(QFileInfo(lock).isFile(), qPrintable(lock));
+    const QString folder = QFileInfo(lock).path();
+    if (folder != m_cache) {
+        struct stat status { };
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(status.st_uid, ::geteuid());
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        QVERIFY(!QFileInfo::exists(m_cache + u"/tst_qtdesktop.lock"_s));
+    }
+}
+
+void TestQtDesktop::foldersWithoutHome_data()
+{
+    QTest::addColumn<QByteArray>("home"); // a value of "-" leaves HOME unset
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("cacheHome");
+    QTest::addColumn<QString>("expectedHome"); // "~" stands for the user database's home
+
+    QTest::newRow("HOME unset") << QByteArray("-") << QByteArray() << QByteArray() << u"~"_s;
+    QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << QByteArray() << u"~"_s;
+    QTest::newRow("HOME the root folder") << QByteArray("/") << QByteArray() << QByteArray() << u"~"_s;
+    QTest::newRow("HOME relative") << QByteArray("home/ann") << QByteArray() << QByteArray() << u"~"_s;
+    QTest::newRow("HOME set") << QByteArray("/home/ann/") << QByteArray() << QByteArray() << u"/home/ann"_s;
+    QTest::newRow("relative XDG folders are not used")
+        << QByteArray("/home/ann") << QByteArray("config") << QByteArray(".") << u"/home/ann"_s;
+}
+
+// Started without a home (a service, a cleared environment, su as root), the settings and
+// the lock go under the user's home from the user database, never straight into "/".
+void TestQtDesktop::foldersWithoutHome()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, cacheHome);
+    QFETCH(QString, expectedHome);
+
+    if (home == "-")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", configHome);
+    qputenv("XDG_CACHE_HOME", cacheHome);
+
+    if (expectedHome == u"~"_s) {
+        const passwd *user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        expectedHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+        if (expectedHome == u"/"_s)
+            expectedHome.clear();
+    }
+    QCOMPARE(UserFolders::home(), expectedHome);
+    if (expectedHome.isEmpty()) {
+        QCOMPARE(UserFolders::config(), QString());
+        QCOMPARE(UserFolders::cache(), QString());
+    } else {
+        QCOMPARE(UserFolders::config(), expectedHome + u"/.config"_s);
+        QCOMPARE(UserFolders::cache(), expectedHome + u"/.cache"_s);
     }
 }
 

@@ -2,20 +2,27 @@
 page opener, many copies started at once. Each scenario ends with the main window shown,
 no message box, and the program still answering."""
 
+import grp
 import os
+import pwd
 import random
+import re
+import shutil
+import stat
 import subprocess
 
 from .driver import (Alert, ScenarioFailure, check, check_equal, extents, find_all, find_one, has_state, is_showing,
                      name, opened_pages, role, text, wait_for, wait_opened, walk)
 from .environment import die_with_parent
-from .scenarios import (DOWNLOAD_PAGE, HOME_PAGE, SITE, SITE_NAME, UPDATE_QUESTION, days_from_today, first_alert,
-                        first_window, is_main_window, menu_command, only_window)
+from .scenarios import (APP_TITLE, DOWNLOAD_PAGE, HOME_PAGE, SETTINGS_FILE, SITE, SITE_NAME, UPDATE_QUESTION,
+                        WINDOW_TITLE, days_from_today, first_alert, first_window, is_main_window, menu_command,
+                        only_window, started_with)
 from gi.repository import Atspi
 
 PRODUCT = SITE + "/tesra-free-love-vudavadev"
 HELP_SITE = SITE.replace("://www.", "://help.", 1)
 ALREADY_RUNNING = "Application is already running"
+PROGRAM_NAME = os.path.splitext(SETTINGS_FILE)[0]
 
 
 def alerts(program):
@@ -267,6 +274,131 @@ def twenty_copies(scenario):
     settled(main, firsts[main.pid], "the other copies ended")
 
 
+# ----------------------------------------------------------------------------------------
+# The single-copy guard on other desktops
+
+
+def private_group():
+    """The user's primary group when it is the user's alone (named after the user, no other
+    member), or None."""
+    user = pwd.getpwuid(os.geteuid())
+    try:
+        entry = grp.getgrgid(user.pw_gid)
+    except KeyError:
+        return None
+    if entry.gr_name != user.pw_name or any(member != user.pw_name for member in entry.gr_mem):
+        return None
+    return user.pw_gid
+
+
+def shared_group():
+    """A group the user may give a folder to that others are in too, or None."""
+    primary = os.getegid()
+    if os.geteuid() == 0:
+        candidates = [group.gr_gid for group in grp.getgrall() if group.gr_name in ("users", "nogroup")]
+    else:
+        candidates = os.getgroups()
+    others = [gid for gid in candidates if gid != primary]
+    return others[0] if others else None
+
+
+def refused_copy(scenario, description, **options):
+    copy = scenario.start(**options)
+    alert, _ = first_alert(copy, description)
+    check_equal(alert.text, ALREADY_RUNNING, f"message of {description}")
+    alert.dismiss_with_enter()
+    check_equal(copy.wait_exit(), 0, f"exit status of {description}")
+
+
+def single_copy_group_writable_cache(scenario):
+    """No runtime folder (a terminal under su, some remote sessions) and a umask of 002, so the
+    cache folder is group-writable: under the user's private group it holds the lock; under
+    a group shared with others the lock goes to a folder of the user's own made inside it.
+    Either way a second copy says the program is already running."""
+    umask_002 = ("/bin/sh", "-c", 'umask 002 && exec "$0"')
+    cache = os.path.join(scenario.home, ".cache")
+    own = os.path.join(cache, PROGRAM_NAME)
+    cases = []
+    group = private_group()
+    if group is not None:
+        cases.append(("the user's private group", group, os.path.join(cache, PROGRAM_NAME + ".lock")))
+    else:
+        print("the user has no private group here: only the shared group is tried", flush=True)
+    group = shared_group()
+    check(group is not None, "no group besides the user's own to give the cache folder to")
+    cases.append(("a group shared with others", group, os.path.join(own, PROGRAM_NAME + ".lock")))
+
+    for description, group, lock in cases:
+        shutil.rmtree(cache, ignore_errors=True)
+        os.makedirs(cache)
+        os.chown(cache, -1, group)
+        os.chmod(cache, 0o775)
+        with started_with(scenario, XDG_RUNTIME_DIR=None):
+            first = scenario.start(wrapper=umask_002)
+            first.wait_window(f"the main window, the cache folder under {description}", is_main_window)
+            refused_copy(scenario, f"a second copy, the cache folder under {description}", wrapper=umask_002)
+        check(first.running(), "the first copy ended when a second one started")
+        check(os.path.isfile(lock), f"no lock at {lock} with the cache folder under {description}")
+        if os.path.isdir(own):
+            mode = stat.S_IMODE(os.stat(own).st_mode)
+            check_equal(oct(mode), oct(0o700), "the mode of the folder the program made for its lock")
+        first.end()
+
+
+def root_without_home_wrapper(home):
+    """Runs the program as the superuser with the folders of the user database's home for it
+    taken from `home`, and every other folder read-only: a private mount namespace (a user
+    namespace of its own where the tests do not run as root). It execs, so the program keeps
+    the wrapper's PID."""
+    database_home = pwd.getpwuid(0).pw_dir
+    check(database_home not in ("", "/"), f"the superuser's home is {database_home!r}")
+    script = ('mount --bind "$1" "$2" && mount -o remount,bind,ro / || exit 97\n'
+              'shift 2\n'
+              'exec "$@"\n')
+    as_root = () if os.geteuid() == 0 else ("--map-root-user",)
+    return ("unshare", *as_root, "--mount", "--propagation", "private", "/bin/sh", "-c", script, "sh",
+            home, database_home)
+
+
+def x_window_titled(program, title):
+    """The id of the program's one viewable X window with that title, or None."""
+    pattern = "^" + re.sub(r"([][.*+?^${}()|\\])", r"\\\1", title) + "$"
+    out = program.helpers.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(program.pid), "--name",
+                              pattern, check_status=False)
+    ids = out.split()
+    return ids[0] if len(ids) == 1 else None
+
+
+def single_copy_without_home(scenario):
+    """The superuser with no HOME, no runtime and no XDG folders, every folder but the user
+    database's home read-only: the reminder date and the lock go under that home, never
+    into "/", and a second copy says the program is already running. Read only from the X
+    server, so it runs the same where the tests are not root."""
+    home = os.path.join(scenario.workdir, "database-home")
+    os.makedirs(home, mode=0o700)
+    wrapper = root_without_home_wrapper(home)
+    bare = {variable: None for variable in ("HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
+                                            "XDG_DATA_HOME")}
+    first = scenario.start(wrapper=wrapper, env=bare)
+    main = wait_for("the main window of a copy started without a home", lambda: (
+        check(first.running(), f"the program ended:\n{first.log()}") or x_window_titled(first, WINDOW_TITLE)))
+    settings = os.path.join(home, ".config", SETTINGS_FILE)
+    lock = os.path.join(home, ".cache", PROGRAM_NAME + ".lock")
+    wait_for(f"the reminder date at {settings}", lambda: os.path.isfile(settings))
+    check(os.path.isfile(lock), f"no lock at {lock}")
+
+    second = scenario.start(wrapper=wrapper, env=bare)
+    shown = wait_for("the second copy's first window", lambda: (
+        check(second.running(), f"the second copy ended without a word:\n{second.log()}")
+        or (x_window_titled(second, WINDOW_TITLE) and "main") or x_window_titled(second, APP_TITLE)))
+    check(shown != "main", "a second copy started without a home opened a second main window")
+    scenario.helpers.xdotool("windowactivate", "--sync", shown)
+    scenario.helpers.press("Return")
+    check_equal(second.wait_exit(), 0, "exit status of the second copy")
+    check(first.running() and x_window_titled(first, WINDOW_TITLE) == main,
+          "the first copy's main window did not stay")
+
+
 SCENARIOS = {
     "settings_file_is_folder": settings_file_is_folder,
     "settings_value_not_a_date": settings_value_not_a_date,
@@ -277,6 +409,8 @@ SCENARIOS = {
     "update_yes_read_only_home": update_yes_read_only_home,
     "no_page_opener": no_page_opener,
     "twenty_copies": twenty_copies,
+    "single_copy_group_writable_cache": single_copy_group_writable_cache,
+    "single_copy_without_home": single_copy_without_home,
 }
 
 # Seconds a scenario may take where the runner's usual limit is too short.
