@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
 
 #include "ClickLabel.h"
 #include "Forms.h"
@@ -38,19 +38,19 @@ QString legacyDate(const QLocale &locale, QDate date)
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
+    void init() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        fixture = std::make_unique<ProgramFixture>();
+        ProgramTest::init();
     }
-    void cleanup()
+    void cleanup() override
     {
-        fixture.reset();
+        ProgramTest::cleanup();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -70,9 +70,6 @@ private slots:
     void coBrandPick();
     void coBrandCaption_data();
     void coBrandCaption();
-
-private:
-    std::unique_ptr<ProgramFixture> fixture;
 };
 
 void TestStartup::firstRun()

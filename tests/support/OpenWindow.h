@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ProgramFixture.h"
+#include "Steps.h"
 
 #include "Forms.h"
 #include "frmAbout.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
-
-#include <QLineEdit>
 
 #include <memory>
 
@@ -19,9 +18,9 @@ struct OpenWindow {
     explicit OpenWindow(const QString &name)
     {
         frmMain &main = Forms::loadMain();
-        child<QLineEdit>(&main, QStringLiteral("txtFirstName"))->setText(QStringLiteral("ANA"));
-        child<QLineEdit>(&main, QStringLiteral("txtMiddleName"))->setText(QStringLiteral("MARIA"));
-        child<QLineEdit>(&main, QStringLiteral("txtLastName"))->setText(QStringLiteral("RUIZ"));
+        Entry entry;
+        entry.middle = QStringLiteral("MARIA");
+        enter(main, entry);
         window = &main;
         if (name == QLatin1StringView("frmDisplay")) {
             main.cmdNext_Click();

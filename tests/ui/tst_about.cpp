@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
 
 #include "ClickLabel.h"
 #include "frmAbout.h"
@@ -70,16 +70,15 @@ void press(frmAbout *about, Qt::Key key)
 
 } // namespace
 
-class TestAbout : public QObject
+class TestAbout : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture = std::make_unique<ProgramFixture>(); }
-    void cleanup()
+    void cleanup() override
     {
         owner.reset();
-        fixture.reset();
+        ProgramTest::cleanup();
     }
 
     void linkOpensPageAndKeepsWindowOpen_data();
@@ -93,7 +92,6 @@ private slots:
 private:
     QWidget *activeOwner();
 
-    std::unique_ptr<ProgramFixture> fixture;
     std::unique_ptr<QWidget> owner;
 };
 

@@ -1,4 +1,5 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
+#include "Steps.h"
 
 #include "ClickLabel.h"
 #include "frmClosingScreen.h"
@@ -72,16 +73,6 @@ void paste(QWidget *box, const QString &text)
         static_cast<QPlainTextEdit *>(box)->insertPlainText(text);
 }
 
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(widget, Qt::Key_Return);
-        else
-            QTest::keyClick(widget, char(c.unicode()));
-    }
-}
-
 void clearByKeys(QWidget *box)
 {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -118,14 +109,11 @@ const QString kSite = QString::fromLatin1(Site::kSiteName);
 
 } // namespace
 
-class TestClosingScreen : public QObject
+class TestClosingScreen : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture = std::make_unique<ProgramFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void appealChosenByDraw_data();
     void appealChosenByDraw();
     void appealMessagesNameTheSite_data();
@@ -166,10 +154,7 @@ private slots:
     void captionsFitTheirControls();
 
 private:
-    FakeDesktop &desktop() { return *fixture->desktop; }
     frmClosingScreen *activeScreen();
-
-    std::unique_ptr<ProgramFixture> fixture;
 };
 
 frmClosingScreen *TestClosingScreen::activeScreen()

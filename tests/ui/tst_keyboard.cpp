@@ -1,4 +1,5 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
+#include "Steps.h"
 
 #include "Forms.h"
 #include "frmClosingScreen.h"
@@ -20,26 +21,13 @@ using namespace Qt::StringLiterals;
 // where the focus is when a window comes back, and what reaches a name box.
 namespace {
 
-frmMain &startMain()
-{
-    frmMain &main = Forms::loadMain();
-    main.show();
-    QApplication::setActiveWindow(&main);
-    return main;
-}
-
-void enterValidEntry(frmMain &main)
-{
-    child<QLineEdit>(&main, u"txtFirstName"_s)->setText(u"ANA"_s);
-    child<QLineEdit>(&main, u"txtLastName"_s)->setText(u"RUIZ"_s);
-    child<QComboBox>(&main, u"cboMonth"_s)->setCurrentIndex(6);
-    child<QComboBox>(&main, u"cboDate"_s)->setCurrentIndex(20);
-}
+// A valid entry for 21 July, a Leo reading.
+const Entry kJulyEntry = Entry().bornOn(21, 7);
 
 frmDisplay &openReading()
 {
     frmMain &main = startMain();
-    enterValidEntry(main);
+    enter(main, kJulyEntry);
     main.cmdNext_Click();
     frmDisplay *display = Forms::display();
     if (!display)
@@ -88,14 +76,11 @@ void commit(QWidget *box, const QString &text)
 
 } // namespace
 
-class TestKeyboard : public QObject
+class TestKeyboard : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture = std::make_unique<ProgramFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void readingFocusOrder_data();
     void readingFocusOrder();
     void focusedReadOnlyBoxShowsIt_data();
@@ -109,9 +94,6 @@ private slots:
     void returnToTheBoxLeftIsNoEntry();
     void nameBoxInput_data();
     void nameBoxInput();
-
-private:
-    std::unique_ptr<ProgramFixture> fixture;
 };
 
 void TestKeyboard::readingFocusOrder_data()
@@ -203,7 +185,7 @@ void TestKeyboard::enterPressesFocusedButton()
     QWidget *shown = nullptr;
     if (window == u"main"_s) {
         frmMain &main = startMain();
-        enterValidEntry(main);
+        enter(main, kJulyEntry);
         shown = &main;
     } else if (window == u"reading"_s) {
         shown = &openReading();
@@ -249,7 +231,7 @@ void TestKeyboard::focusReturnsAfterBack()
     QFETCH(QString, activation);
 
     frmMain &main = startMain();
-    enterValidEntry(main);
+    enter(main, kJulyEntry);
     auto *before = child<QWidget>(&main, control);
     // Twice: the second reading starts from a window that has been hidden and shown already.
     for (int round = 0; round < 2; ++round) {

@@ -1,4 +1,6 @@
 #include "OpenWindow.h"
+#include "ProgramTest.h"
+#include "Steps.h"
 
 #include "Forms.h"
 #include "Look.h"
@@ -234,19 +236,19 @@ void addPaletteRows(const char *what)
 
 } // namespace
 
-class TestLegibility : public QObject
+class TestLegibility : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
+    void init() override
     {
-        fixture = std::make_unique<ProgramFixture>();
+        ProgramTest::init();
         standard = QApplication::palette();
     }
-    void cleanup()
+    void cleanup() override
     {
-        fixture.reset();
+        ProgramTest::cleanup();
         QApplication::setPalette(standard);
     }
 
@@ -260,7 +262,6 @@ private slots:
     void addressStaysWholeWhereCaptionsWrap();
 
 private:
-    std::unique_ptr<ProgramFixture> fixture;
     QPalette standard;
 };
 
@@ -278,8 +279,7 @@ void TestLegibility::menuBars()
 
     frmMain &main = Forms::loadMain();
     main.show();
-    child<QLineEdit>(&main, u"txtFirstName"_s)->setText(u"ANA"_s);
-    child<QLineEdit>(&main, u"txtLastName"_s)->setText(u"RUIZ"_s);
+    enter(main);
     main.cmdNext_Click();
     QVERIFY2(Forms::display(), "the reading was refused");
     frmDisplay &display = *Forms::display();
@@ -312,9 +312,7 @@ void TestLegibility::dateLists()
     if (dark)
         QApplication::setPalette(darkPalette());
 
-    frmMain &main = Forms::loadMain();
-    main.show();
-    QApplication::setActiveWindow(&main);
+    frmMain &main = startMain();
     for (const char *name : {"cboMonth", "cboDate", "cboYear"}) {
         auto *list = child<QComboBox>(&main, QLatin1StringView(name));
         const QString what = QLatin1StringView(name);

@@ -1,4 +1,5 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
+#include "Steps.h"
 
 #include "ClickLabel.h"
 #include "Forms.h"
@@ -17,19 +18,13 @@ using namespace Qt::StringLiterals;
 
 // Every caption, button and menu entry of every window that opens a page, against the
 // address a person's browser is given, written out here as it must be.
-class TestLinks : public QObject
+class TestLinks : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture = std::make_unique<ProgramFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void everyLink_data();
     void everyLink();
-
-private:
-    std::unique_ptr<ProgramFixture> fixture;
 };
 
 void TestLinks::everyLink_data()
@@ -84,8 +79,7 @@ void TestLinks::everyLink()
         main.show();
         shown = &main;
         if (window == u"reading") {
-            child<QLineEdit>(&main, u"txtFirstName"_s)->setText(u"A"_s);
-            child<QLineEdit>(&main, u"txtLastName"_s)->setText(u"B"_s);
+            enter(main, Entry().named(u"A"_s, u"B"_s));
             main.cmdNext_Click();
             shown = Forms::display();
         }

@@ -1,4 +1,5 @@
 #include "OpenWindow.h"
+#include "ProgramTest.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -8,19 +9,13 @@ using namespace Qt::StringLiterals;
 
 // Where each window opens on a screen too small for it: at twice the size, the test screen
 // of 800 × 800 pixels offers 400 × 400, narrower than every window of the program.
-class TestPlacement : public QObject
+class TestPlacement : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture = std::make_unique<ProgramFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void openWithTopLeftOnTheScreen_data();
     void openWithTopLeftOnTheScreen();
-
-private:
-    std::unique_ptr<ProgramFixture> fixture;
 };
 
 void TestPlacement::openWithTopLeftOnTheScreen_data()

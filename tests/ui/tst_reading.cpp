@@ -1,4 +1,5 @@
-#include "ProgramFixture.h"
+#include "ProgramTest.h"
+#include "Steps.h"
 
 #include "ClickLabel.h"
 #include "Forms.h"
@@ -25,39 +26,6 @@ namespace {
 QAction *action(QWidget *window, const QString &name)
 {
     return child<QAction>(window, name);
-}
-
-frmMain &startMain()
-{
-    frmMain &main = Forms::loadMain();
-    main.show();
-    QApplication::setActiveWindow(&main);
-    return main;
-}
-
-void enter(frmMain &main, const QString &first, const QString &last, int day, int month, int year)
-{
-    child<QLineEdit>(&main, u"txtFirstName"_s)->setText(first);
-    child<QLineEdit>(&main, u"txtLastName"_s)->setText(last);
-    child<QComboBox>(&main, u"cboDate"_s)->setCurrentIndex(day - 1);
-    child<QComboBox>(&main, u"cboMonth"_s)->setCurrentIndex(month - 1);
-    child<QComboBox>(&main, u"cboYear"_s)->setCurrentIndex(year - 1900);
-}
-
-// Types key by key; characters outside ASCII arrive as a key event with that text, the
-// way a keyboard layout or compose key delivers them.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(widget, char(c.unicode()));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &release);
-        }
-    }
 }
 
 QImage signPicture(const char *key)
@@ -94,14 +62,11 @@ QString text(std::string_view utf8)
 
 } // namespace
 
-class TestReading : public QObject
+class TestReading : public ProgramTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture = std::make_unique<ProgramFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void listsAfterLoad();
     void nameKeys_data();
     void nameKeys();
@@ -115,9 +80,6 @@ private slots:
     void leavingShowsTheClosingScreen_data();
     void leavingShowsTheClosingScreen();
     void clipboardRule();
-
-private:
-    std::unique_ptr<ProgramFixture> fixture;
 };
 
 void TestReading::listsAfterLoad()
@@ -258,7 +220,7 @@ void TestReading::readingForEverySign()
     QFETCH(int, paragraphBreaks);
 
     frmMain &main = startMain();
-    enter(main, u"MARY"_s, u"SMITH"_s, day, month, 1996);
+    enter(main, Entry().named(u"MARY"_s, u"SMITH"_s).bornOn(day, month, 1996));
     QTest::mouseClick(child<QPushButton>(&main, u"cmdNext"_s), Qt::LeftButton);
 
     frmDisplay *display = Forms::display();
@@ -300,7 +262,7 @@ void TestReading::readingForEverySign()
 void TestReading::secondReadingReplacesTheFirst()
 {
     frmMain &main = startMain();
-    enter(main, u"A"_s, u"B"_s, 21, 7, 1985);
+    enter(main, Entry().named(u"A"_s, u"B"_s).bornOn(21, 7, 1985));
     main.cmdNext_Click();
     frmDisplay *first = Forms::display();
     QVERIFY(first);
@@ -309,7 +271,7 @@ void TestReading::secondReadingReplacesTheFirst()
     first->cmdBack_Click();
     ProgramFixture::flushDeletes();
 
-    enter(main, u"C"_s, u"D"_s, 20, 1, 1970);
+    enter(main, Entry().named(u"C"_s, u"D"_s).bornOn(20, 1, 1970));
     child<QAction>(&main, u"mnuNext"_s)->trigger();
     frmDisplay *display = Forms::display();
     QVERIFY(display);
@@ -363,7 +325,7 @@ void TestReading::rejectedEntryChangesNothing()
 
     frmMain &main = startMain();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    enter(main, first, last, day, month, year);
+    enter(main, Entry().named(first, last).bornOn(day, month, year));
     auto *next = child<QPushButton>(&main, u"cmdNext"_s);
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Space);
@@ -383,7 +345,7 @@ void TestReading::rejectedEntryChangesNothing()
 void TestReading::backRestoresTheEntry()
 {
     frmMain &main = startMain();
-    enter(main, u"MARY ANN"_s, u"SMITH"_s, 14, 2, 2000);
+    enter(main, Entry().named(u"MARY ANN"_s, u"SMITH"_s).bornOn(14, 2, 2000));
     child<QLineEdit>(&main, u"txtMiddleName"_s)->setText(u"JO"_s);
     main.cmdNext_Click();
     frmDisplay *display = Forms::display();
@@ -425,7 +387,7 @@ void TestReading::leavingShowsTheClosingScreen()
     QPointer<QWidget> mainWindow = &main;
     QPointer<QWidget> window = &main;
     if (fromReading) {
-        enter(main, u"A"_s, u"B"_s, 1, 1, 1990);
+        enter(main, Entry().named(u"A"_s, u"B"_s).bornOn(1, 1, 1990));
         main.cmdNext_Click();
         window = Forms::display();
         QVERIFY(window);
@@ -451,7 +413,7 @@ void TestReading::clipboardRule()
 {
     FakeDesktop &desktop = *fixture->desktop;
     frmMain &main = startMain();
-    enter(main, u"A"_s, u"B"_s, 1, 5, 1990);
+    enter(main, Entry().named(u"A"_s, u"B"_s).bornOn(1, 5, 1990));
 
     // Another program's data survives the filling of the reading and the mouse.
     desktop.ownClipboardData = false;
