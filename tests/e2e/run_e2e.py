@@ -55,12 +55,12 @@ def parse_arguments():
 
 def run_inner(arguments):
     """Runs one scenario inside the private desktop that the outer run set up."""
-    from vuzo_e2e import scenarios, suite
+    from vuzo_e2e import steps, suite
     from vuzo_e2e.driver import ScenarioFailure, connect_accessibility
 
     connect_accessibility()
 
-    scenario = scenarios.Scenario(
+    scenario = steps.Scenario(
         program=arguments.program, screenshots=arguments.screenshots, workdir=arguments.workdir,
         env=dict(os.environ))
     try:

@@ -7,8 +7,8 @@ import subprocess
 from .driver import (Alert, ScenarioFailure, check, check_equal, extents, find_all, find_one, has_state,
                      is_showing, name, role, text, wait_for)
 from .environment import die_with_parent
-from .scenarios import (focused, is_about_box, is_closing_screen, is_main_window, is_reading_window,
-                        menu_command, only_window, type_into, wait_focused)
+from .steps import (focused, is_about_box, is_closing_screen, is_main_window, is_reading_window, menu_command,
+                    only_window, type_into, wait_focused)
 from gi.repository import Atspi
 
 GET_READING = "Get My Vuzo Vudavadev Reading"

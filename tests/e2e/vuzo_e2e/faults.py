@@ -14,14 +14,13 @@ import subprocess
 from .driver import (Alert, ScenarioFailure, check, check_equal, extents, find_all, find_one, has_state, is_showing,
                      name, opened_pages, role, text, wait_for, wait_opened, walk)
 from .environment import die_with_parent
-from .scenarios import (APP_TITLE, DOWNLOAD_PAGE, HOME_PAGE, SETTINGS_FILE, SITE, SITE_NAME, UPDATE_QUESTION,
-                        WINDOW_TITLE, days_from_today, first_alert, first_window, is_main_window, menu_command,
-                        only_window, started_with)
+from .steps import (ALREADY_RUNNING, APP_TITLE, DOWNLOAD_PAGE, HOME_PAGE, SETTINGS_FILE, SITE, SITE_NAME,
+                    UPDATE_QUESTION, WINDOW_TITLE, days_from_today, first_alert, first_window, is_main_window,
+                    menu_command, only_window, started_with)
 from gi.repository import Atspi
 
 PRODUCT = SITE + "/tesra-free-love-vudavadev"
 HELP_SITE = SITE.replace("://www.", "://help.", 1)
-ALREADY_RUNNING = "Application is already running"
 PROGRAM_NAME = os.path.splitext(SETTINGS_FILE)[0]
 
 
