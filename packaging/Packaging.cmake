@@ -1,6 +1,7 @@
 # Everything that installs the program and packs it, one part for each system:
 #   linux/     install rules, desktop entry, AppStream file, the Debian package, their checks
-#   windows/   version resource and icon of the executable, its check
+#   windows/   version resource and icon of the executable, its check, and the install rules
+#              of the folder the Windows program runs from
 # Both parts take the names, version and the maker's site that the top-level CMakeLists.txt
 # sets once. `cpack` in the build folder makes the package of the system built for.
 

@@ -21,13 +21,20 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in "${vuzo_rc_file}" @ONLY)
 if(WIN32)
     enable_language(RC)
     target_sources(TesraFreeVuzoVudavadev PRIVATE "${vuzo_rc_file}")
+    include(${CMAKE_CURRENT_LIST_DIR}/Install.cmake)
 endif()
 
 if(VUZO_BUILD_TESTS)
     find_program(VUZO_WINDRES NAMES x86_64-w64-mingw32-windres windres)
+    # A Windows build checks the resource its program carries, and that it opens no console.
+    if(WIN32)
+        set(vuzo_rc_checked "$<TARGET_FILE:TesraFreeVuzoVudavadev>")
+    else()
+        set(vuzo_rc_checked "${vuzo_rc_file}")
+    endif()
     add_test(NAME packaging_windows_resource
         COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/check-windows-resource"
-                "${VUZO_WINDRES}" "${vuzo_rc_file}"
+                "${VUZO_WINDRES}" "${vuzo_rc_checked}"
                 "${PROJECT_VERSION}" "${VUZO_PRODUCT_NAME}" "${VUZO_EXECUTABLE_NAME}" "${VUZO_SITE_HOST}")
     set_tests_properties(packaging_windows_resource PROPERTIES LABELS packaging)
 endif()

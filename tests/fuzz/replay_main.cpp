@@ -20,7 +20,7 @@ bool replay(const std::filesystem::path &file)
     if (!stream)
         return false;
     const std::vector<char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    std::printf("replaying %s (%zu bytes)\n", file.c_str(), bytes.size());
+    std::printf("replaying %s (%zu bytes)\n", file.string().c_str(), bytes.size());
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     return true;
