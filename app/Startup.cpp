@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <vector>
 
 // A benchmark build reads the font configuration in line, to weigh in the same run what the
 // helper buys (bench/CMakeLists.txt); the program reads it ahead wherever fontconfig is.
@@ -113,13 +114,47 @@ void RunStartup()
     });
 }
 
+QByteArray PreferredPlatform(int argc, const char *const *argv)
+{
+    for (int at = 1; at < argc; ++at) {
+        if (qstrcmp(argv[at], "-platform") == 0 || qstrcmp(argv[at], "--platform") == 0)
+            return {};
+    }
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    // Should X11 fail after all (its plugin missing, the display gone), Wayland is next.
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+void PrepareApplication()
+{
+    // Closing a window never ends the program by itself; only EndProgram does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Every window and message box carries the program's icon, the ones shown before any
+    // window of the program included.
+    QApplication::setWindowIcon(Look::appIcon());
+    Look::installFonts();
+}
+
 int RunApplication(int argc, char **argv)
 {
     FontConfigurationAhead fontConfiguration;
-    QApplication application(argc, argv);
-    // Closing a window never ends the program by itself; only EndProgram does.
-    QApplication::setQuitOnLastWindowClosed(false);
-    Look::installFonts();
+    // Under X11 the closing screen stays on top without taking the keyboard and the windows
+    // open where the program places them; a Wayland compositor decides all three itself.
+    // So X11 it is wherever an X display is there, unless the person chose otherwise. The
+    // choice goes to Qt as an argument, not through the environment, which the browser the
+    // program starts would inherit.
+    QByteArray platform = PreferredPlatform(argc, argv);
+    char platformOption[] = "-platform";
+    std::vector<char *> arguments(argv, argv + argc);
+    if (!platform.isEmpty())
+        arguments.insert(arguments.begin() + 1, {platformOption, platform.data()});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    // The app id under Wayland: the desktop entry's name, so the desktop finds its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(VuzoVersion::kAppId));
+    QApplication application(count, arguments.data());
+    PrepareApplication();
     QtDesktop desktop;
     Desktop::install(&desktop);
     WindowLifetime windows;

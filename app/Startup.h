@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 class frmMain;
 
 // Everything that runs before the first window: the single-copy guard, the generator's
@@ -14,6 +16,15 @@ void CoBrand_Randomize(frmMain &main);
 
 // The last pick, 1 to 7; lives for the run and is never stored.
 extern short intCoBrandRandomNumber;
+
+// The platform to ask Qt for, from the command line and the environment: X11, with Wayland
+// next, wherever an X display is there and the person chose no platform (QT_QPA_PLATFORM,
+// -platform); empty to leave the choice to Qt.
+QByteArray PreferredPlatform(int argc, const char *const *argv);
+
+// What the application sets up before the first window: the program's icon for every window
+// and message box, the faces of the forms, and that no closed window ends the program.
+void PrepareApplication();
 
 // Creates the application and the desktop layer, runs start-up and the event loop.
 int RunApplication(int argc, char **argv);

@@ -157,10 +157,15 @@ bool FormFonts::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void setAppIcon(QWidget *window)
+QIcon appIcon()
 {
     static const QIcon icon(u":/icons/app.png"_s);
-    window->setWindowIcon(icon);
+    return icon;
+}
+
+void setAppIcon(QWidget *window)
+{
+    window->setWindowIcon(appIcon());
 }
 
 QString bannerCaption()

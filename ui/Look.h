@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -91,7 +92,8 @@ void setUp(Form &form, Window *window)
     form.setupUi(window);
 }
 
-// The application icon shown in every title bar.
+// The application icon shown in every title bar and message box.
+QIcon appIcon();
 void setAppIcon(QWidget *window);
 
 // The banner caption of the main and the reading window.

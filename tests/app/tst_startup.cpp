@@ -2,13 +2,24 @@
 
 #include "ClickLabel.h"
 #include "Forms.h"
+#include "Look.h"
+#include "MessageBoxWatch.h"
+#include "QtDesktop.h"
 #include "Startup.h"
+#include "frmAbout.h"
+#include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
 
+#include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +45,24 @@ QString legacyDate(const QLocale &locale, QDate date)
     if (!format.contains(u"yyyy"_s))
         format.replace(u"yy"_s, u"yyyy"_s);
     return locale.toString(date, format);
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The icon of the message box the real desktop layer shows, read while it is up.
+QImage messageBoxIcon(const QString &text, Desktop::Buttons buttons)
+{
+    QImage seen;
+    QtDesktop desktop;
+    whileMessageBoxShown([&] { desktop.showMessage(nullptr, text, Desktop::Icon::Information, buttons); },
+                         [&](QMessageBox *box) {
+                             seen = iconImage(box->windowIcon());
+                             box->done(QMessageBox::No);
+                         });
+    return seen;
 }
 
 } // namespace
@@ -70,6 +99,9 @@ private slots:
     void coBrandPick();
     void coBrandCaption_data();
     void coBrandCaption();
+    void preferredPlatform_data();
+    void preferredPlatform();
+    void programIconEverywhere();
 };
 
 void TestStartup::firstRun()
@@ -373,6 +405,95 @@ void TestStartup::coBrandCaption()
     QTest::mouseClick(main.lblFullBrand(), Qt::LeftButton);
     QCOMPARE(desktop.openedUrls, (QStringList{u"https://help.lunevia-softwares.example/co-brand.html"_s,
                                               u"https://help.lunevia-softwares.example/fully-branded.html"_s}));
+}
+
+void TestStartup::preferredPlatform_data()
+{
+    QTest::addColumn<QByteArray>("display"); // "-" leaves the variable unset
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("chosen"); // QT_QPA_PLATFORM
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("platform");
+
+    const QByteArray unset("-");
+    const QByteArray x11("xcb;wayland");
+    QTest::newRow("an X display") << QByteArray(":0") << unset << unset << QByteArrayList{} << x11;
+    QTest::newRow("a Wayland session with an X display")
+        << QByteArray(":0") << QByteArray("wayland-0") << unset << QByteArrayList{} << x11;
+    QTest::newRow("an empty choice is none")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray() << QByteArrayList{} << x11;
+    QTest::newRow("Wayland chosen in the environment")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArrayList{} << QByteArray();
+    QTest::newRow("X11 chosen in the environment")
+        << QByteArray(":0") << unset << QByteArray("xcb") << QByteArrayList{} << QByteArray();
+    QTest::newRow("Wayland chosen on the command line") << QByteArray(":0") << QByteArray("wayland-0") << unset
+                                                        << QByteArrayList{"-platform", "wayland"} << QByteArray();
+    QTest::newRow("chosen with two dashes")
+        << QByteArray(":0") << unset << unset << QByteArrayList{"--platform", "offscreen"} << QByteArray();
+    QTest::newRow("Wayland alone") << unset << QByteArray("wayland-0") << unset << QByteArrayList{} << QByteArray();
+    QTest::newRow("an empty X display") << QByteArray() << QByteArray("wayland-0") << unset << QByteArrayList{}
+                                        << QByteArray();
+}
+
+// X11 wherever an X display is there and the person chose nothing; a choice of the person's
+// own, in the environment or on the command line, always wins.
+void TestStartup::preferredPlatform()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, platform);
+
+    const QByteArrayList variables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QList<std::optional<QByteArray>> saved;
+    for (const QByteArray &variable : variables)
+        saved.append(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+    const auto set = [](const char *variable, const QByteArray &value) {
+        value == "-" ? qunsetenv(variable) : qputenv(variable, value);
+    };
+    set("DISPLAY", display);
+    set("WAYLAND_DISPLAY", waylandDisplay);
+    set("QT_QPA_PLATFORM", chosen);
+
+    std::vector<const char *> argv{"TesraFreeVuzoVudavadev"};
+    for (const QByteArray &argument : std::as_const(arguments))
+        argv.push_back(argument.constData());
+    const QByteArray preferred = PreferredPlatform(static_cast<int>(argv.size()), argv.data());
+
+    for (qsizetype at = 0; at < variables.size(); ++at)
+        saved.at(at) ? qputenv(variables.at(at), *saved.at(at)) : qunsetenv(variables.at(at));
+    QCOMPARE(preferred, platform);
+}
+
+// The program's icon on every window and on the message boxes shown before any window:
+// the update question and "Application is already running".
+void TestStartup::programIconEverywhere()
+{
+    const QImage icon = iconImage(Look::appIcon());
+    QVERIFY(!icon.isNull());
+    PrepareApplication();
+
+    QCOMPARE(messageBoxIcon(u"Application is already running"_s, Desktop::Buttons::Ok), icon);
+    QCOMPARE(messageBoxIcon(kQuestion, Desktop::Buttons::YesNo), icon);
+
+    frmMain &main = Forms::loadMain();
+    main.show();
+    QCOMPARE(iconImage(main.windowIcon()), icon);
+    QCOMPARE(iconImage(Forms::loadDisplay().windowIcon()), icon);
+    Forms::showClosingScreen();
+    QVERIFY(Forms::closingScreen());
+    QCOMPARE(iconImage(Forms::closingScreen()->windowIcon()), icon);
+    QImage about;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        about = iconImage(box->windowIcon());
+        box->close();
+    });
+    frmAbout::showModal(&main);
+    QCOMPARE(about, icon);
 }
 
 QTEST_MAIN(TestStartup)

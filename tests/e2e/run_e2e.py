@@ -5,9 +5,10 @@ through the accessibility tree.
 
     /usr/bin/python3 tests/e2e/run_e2e.py --program build/TesraFreeVuzoVudavadev \
         --screenshots build/screenshots --title "..." --version 1.15 --site https://... \
+        --app-id ...
         [--scenario NAME ...] [--list] [--keep-temp]
 
-The program's title, version and site come from the build (CMake passes them); the
+The program's title, version, site and app id come from the build (CMake passes them); the
 scenarios expect what the build says rather than a copy of their own.
 
 Every scenario runs in a child process with a deadline of its own; when it is over, every
@@ -43,6 +44,7 @@ def parse_arguments():
     parser.add_argument("--title", help="the program's title, as the build names it")
     parser.add_argument("--version", help="the program's version, as the build numbers it")
     parser.add_argument("--site", help="the maker's site address, as the build has it")
+    parser.add_argument("--app-id", help="the desktop entry's name, as the build has it")
     parser.add_argument("--list", action="store_true", help="list the scenarios and stop")
     parser.add_argument("--timeout", type=float, default=SCENARIO_TIMEOUT,
                         help="seconds one scenario may take, set-up and clean-up aside")
@@ -87,7 +89,7 @@ def run_one(name, arguments):
     try:
         env = desktop.start()
         env.update({"VUZO_E2E_TITLE": arguments.title, "VUZO_E2E_VERSION": arguments.version,
-                    "VUZO_E2E_SITE": arguments.site})
+                    "VUZO_E2E_SITE": arguments.site, "VUZO_E2E_APP_ID": arguments.app_id})
         command = [sys.executable, os.path.abspath(__file__), "--inner", name,
                    "--program", arguments.program, "--screenshots", arguments.screenshots,
                    "--workdir", desktop.root]
@@ -123,8 +125,8 @@ def main():
     if arguments.list:
         print("\n".join(SCENARIOS))
         return 0
-    required = ("program", "screenshots", "title", "version", "site")
-    missing = [f"--{option}" for option in required if not getattr(arguments, option)]
+    required = ("program", "screenshots", "title", "version", "site", "app_id")
+    missing = [f"--{option.replace('_', '-')}" for option in required if not getattr(arguments, option)]
     if missing:
         print(f"{', '.join(missing)} required", file=sys.stderr)
         return 2

@@ -1,3 +1,4 @@
+#include "MessageBoxWatch.h"
 #include "QtDesktop.h"
 #include "UserFolders.h"
 
@@ -546,35 +547,22 @@ void TestQtDesktop::messageBox()
         QStringList buttons;
         bool modal = false;
     } seen;
-    // The box is read and answered from inside its own event loop, as a person would.
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        answer.stop();
-        seen.found = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.modal = box->isModal();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons.append(button->text().remove(u'&'));
-        seen.buttons.sort();
-        if (box->defaultButton())
-            seen.defaultButton = box->defaultButton()->text().remove(u'&');
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    answer.start();
-    // A box that never shows is not waited on for ever.
-    QTimer::singleShot(10000, [] {
-        if (QWidget *box = QApplication::activeModalWidget())
-            box->close();
-    });
-
     QtDesktop desktop;
-    const Desktop::Answer answered = desktop.showMessage(nullptr, text, icon, buttons);
+    Desktop::Answer answered = Desktop::Answer::No;
+    whileMessageBoxShown([&] { answered = desktop.showMessage(nullptr, text, icon, buttons); },
+                         [&](QMessageBox *box) {
+                             seen.found = true;
+                             seen.title = box->windowTitle();
+                             seen.text = box->text();
+                             seen.icon = box->icon();
+                             seen.modal = box->isModal();
+                             for (QAbstractButton *button : box->buttons())
+                                 seen.buttons.append(button->text().remove(u'&'));
+                             seen.buttons.sort();
+                             if (box->defaultButton())
+                                 seen.defaultButton = box->defaultButton()->text().remove(u'&');
+                             QTest::keyClick(box, Qt::Key_Return);
+                         });
 
     QVERIFY(seen.found);
     QCOMPARE(seen.title, QLatin1StringView(VuzoVersion::kDisplayName));

@@ -2,13 +2,16 @@
 it with its close box, keeps a topmost window on top; the keys a person uses without the
 mouse; and what a person can read on the screen."""
 
+import os
+import re
 import subprocess
 
 from .driver import (Alert, ScenarioFailure, check, check_equal, extents, find_all, find_one, has_state,
                      is_showing, name, role, text, wait_for)
 from .environment import die_with_parent
-from .steps import (focused, is_about_box, is_closing_screen, is_main_window, is_reading_window, menu_command,
-                    only_window, type_into, wait_focused)
+from .steps import (ALREADY_RUNNING, UPDATE_QUESTION, days_from_today, first_alert, focused, is_about_box,
+                    is_closing_screen, is_main_window, is_reading_window, menu_command, only_window, type_into,
+                    wait_focused)
 from gi.repository import Atspi
 
 GET_READING = "Get My Vuzo Vudavadev Reading"
@@ -113,6 +116,95 @@ def space_refused_then_type(program, closing, box_name, typed):
     check_equal(alert.text, "Email Address Cannot Contain Space", "the message for a space in an address")
     alert.dismiss_with_enter()
     type_into_inactive(program, closing, box_name, typed)
+
+
+# ----------------------------------------------------------------------------------------
+# The program's icon
+
+
+def window_icon(program, x_window):
+    """The icon the X window shows the desktop (_NET_WM_ICON), as xprop prints it; None
+    when it has none."""
+    out = program.helpers.run("xprop", "-id", x_window, "_NET_WM_ICON", check_status=False)
+    return out if "_NET_WM_ICON(CARDINAL)" in out else None
+
+
+def program_icon(scenario):
+    """The program's icon on every window and message box: the update question and "Application
+    is already running", shown before any window of their program, as well as the main window,
+    About and the closing screen."""
+    scenario.store_duration(days_from_today(-30))
+    program = scenario.start()
+    question, question_node = first_alert(program, "a start with an old reminder date")
+    check_equal(question.text, UPDATE_QUESTION, "the update question")
+    icons = {"the update question": window_icon(program, program.x_window(question_node))}
+    question.answer("No")
+    main = program.wait_window("the main window", is_main_window)
+    icon = window_icon(program, program.x_window(main))
+    check(icon is not None, "the main window has no icon")
+
+    copy = scenario.start()
+    alert, alert_node = first_alert(copy, "a second copy")
+    check_equal(alert.text, ALREADY_RUNNING, "the second copy's message")
+    icons[f"{ALREADY_RUNNING!r}"] = window_icon(copy, copy.x_window(alert_node))
+    alert.dismiss_with_enter()
+    check_equal(copy.wait_exit(), 0, "exit status of the second copy")
+
+    menu_command(program, main, "Help", "About Software")
+    about = program.wait_window("the About box", is_about_box)
+    icons["About"] = window_icon(program, program.x_window(about))
+    close_box(program, about)
+    program.wait_gone(about, "the About box")
+    close_box(program, main)
+    closing = program.wait_window("the closing screen", is_closing_screen)
+    icons["the closing screen"] = window_icon(program, program.x_window(closing))
+    for window, shown in icons.items():
+        check(shown is not None, f"{window} has no icon")
+        check(shown == icon, f"{window} shows another icon than the main window")
+    close_box(program, closing)
+    check_equal(program.wait_exit(), 0, "exit status after the closing screen's close box")
+
+
+# ----------------------------------------------------------------------------------------
+# Wayland
+
+APP_ID = os.environ.get("VUZO_E2E_APP_ID", "")
+WAYLAND_SOCKET = "vuzo-wayland"
+
+
+def wayland_compositor(scenario):
+    """A headless Wayland compositor (weston) on the scenario's runtime folder, beside the X
+    server, as in a Wayland session with XWayland; the variables of such a session."""
+    socket = os.path.join(scenario.env["XDG_RUNTIME_DIR"], WAYLAND_SOCKET)
+    with open(os.path.join(scenario.logs, "weston.log"), "wb") as log:
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={WAYLAND_SOCKET}", "--idle-time=0",
+             "--no-config"], env=scenario.env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+            preexec_fn=die_with_parent)
+    scenario.helper_processes.append(weston)
+    wait_for("the Wayland compositor", lambda: (check(weston.poll() is None, "weston ended at its start")
+                                                 or os.path.exists(socket)))
+    return {"WAYLAND_DISPLAY": WAYLAND_SOCKET, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": None}
+
+
+def wayland_session(scenario):
+    """A Wayland session that has an X display too: with no platform chosen the program opens
+    on X11, where the closing screen stays on top without taking the keyboard and the windows
+    open where the program puts them. A person who chooses Wayland gets it, and the
+    compositor learns the desktop entry's name as the app id."""
+    session = wayland_compositor(scenario)
+    program = scenario.start(env=session)
+    program.wait_window("the main window in a Wayland session", is_main_window)
+    only_window(program, "the main window in a Wayland session")
+    program.end()
+
+    chosen = scenario.start(env={**session, "QT_QPA_PLATFORM": "wayland", "WAYLAND_DEBUG": "1"})
+    chosen.wait_window("the main window on Wayland", is_main_window)
+    check_equal(chosen.viewable_x_windows(), [], "X windows of the program on Wayland")
+    app_ids = wait_for("the app id given to the compositor",
+                       lambda: re.findall(r'set_app_id\("([^"]*)"\)', chosen.log()))
+    check_equal(sorted(set(app_ids)), [APP_ID], "the app id on Wayland")
+    chosen.end()
 
 
 # ----------------------------------------------------------------------------------------
@@ -306,6 +398,8 @@ SCENARIOS = {
     "back_focus_without_window_manager": back_focus_without_window_manager,
     "closing_screen_first_click_without_window_manager": closing_screen_first_click_without_window_manager,
     "larger_scale": larger_scale,
+    "program_icon": program_icon,
+    "wayland_session": wayland_session,
 }
 
 WITHOUT_WINDOW_MANAGER = {"back_focus_without_window_manager", "closing_screen_first_click_without_window_manager"}
