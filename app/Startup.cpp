@@ -116,6 +116,7 @@ void RunStartup()
 
 QByteArray PreferredPlatform(int argc, const char *const *argv)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     for (int at = 1; at < argc; ++at) {
         if (qstrcmp(argv[at], "-platform") == 0 || qstrcmp(argv[at], "--platform") == 0)
             return {};
@@ -124,6 +125,12 @@ QByteArray PreferredPlatform(int argc, const char *const *argv)
         return {};
     // Should X11 fail after all (its plugin missing, the display gone), Wayland is next.
     return QByteArrayLiteral("xcb;wayland");
+#else
+    // One platform only: nothing to choose.
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return {};
+#endif
 }
 
 void PrepareApplication()

@@ -416,7 +416,11 @@ void TestStartup::preferredPlatform_data()
     QTest::addColumn<QByteArray>("platform");
 
     const QByteArray unset("-");
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     const QByteArray x11("xcb;wayland");
+#else
+    const QByteArray x11; // Windows and macOS have one platform
+#endif
     QTest::newRow("an X display") << QByteArray(":0") << unset << unset << QByteArrayList{} << x11;
     QTest::newRow("a Wayland session with an X display")
         << QByteArray(":0") << QByteArray("wayland-0") << unset << QByteArrayList{} << x11;
