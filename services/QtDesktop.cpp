@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -103,11 +104,26 @@ QtDesktop::~QtDesktop()
 
 Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons)
 {
+    QWidget *owner = parent ? parent : QApplication::activeWindow();
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     QString::fromLatin1(AppText::kTitle), text,
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent ? parent : QApplication::activeWindow());
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    // A box shown while the program has no window (the update question, "Application is
+    // already running") is all a person sees of it: it comes up in front of every window,
+    // another copy's closing screen, which stays on top, included, and takes the keyboard.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (!owner &&
+        std::none_of(windows.begin(), windows.end(), [](const QWidget *window) { return window->isVisible(); })) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QMetaObject::invokeMethod(
+            &box,
+            [&box] {
+                box.raise();
+                box.activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

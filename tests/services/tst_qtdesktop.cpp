@@ -154,6 +154,9 @@ private slots:
     void messageBox_data();
     void messageBox();
 
+    void boxBeforeAnyWindow_data();
+    void boxBeforeAnyWindow();
+
     void openingWritesNoLog();
 
 private:
@@ -572,6 +575,47 @@ void TestQtDesktop::messageBox()
     QCOMPARE(seen.defaultButton, defaultButton);
     QVERIFY(seen.modal);
     QCOMPARE(answered, enterAnswers);
+}
+
+void TestQtDesktop::boxBeforeAnyWindow_data()
+{
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("windowIsParent");
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("no window of the program") << false << false << true;
+    QTest::newRow("over a window of the program") << true << true << false;
+    QTest::newRow("a window of the program shown, no parent given") << true << false << false;
+}
+
+// A box shown while the program has no window (the update question, "Application is already
+// running") stays on top, so another copy's closing screen cannot cover it, and takes the
+// keyboard; a box over a window of the program is that window's and stays with it.
+void TestQtDesktop::boxBeforeAnyWindow()
+{
+    QFETCH(bool, windowShown);
+    QFETCH(bool, windowIsParent);
+    QFETCH(bool, onTop);
+
+    QWidget window;
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    bool seenOnTop = !onTop;
+    bool seenActive = false;
+    QtDesktop desktop;
+    whileMessageBoxShown(
+        [&] {
+            desktop.showMessage(windowIsParent ? &window : nullptr, u"Application is already running"_s,
+                                Desktop::Icon::Information, Desktop::Buttons::Ok);
+        },
+        [&](QMessageBox *box) {
+            seenOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            seenActive = QTest::qWaitForWindowActive(box);
+            box->accept();
+        });
+    QCOMPARE(seenOnTop, onTop);
+    QVERIFY(seenActive);
 }
 
 // Whatever the page opener makes of an address, nothing of it reaches a log: a referral's

@@ -100,6 +100,31 @@ def window_manager(scenario):
     check_equal(program.wait_exit(), 0, "exit status after the closing screen's close box")
 
 
+def second_copy_above_closing_screen(scenario):
+    """A second copy started while the first shows its closing screen, which stays on top: the
+    message "Application is already running" comes up above it and takes the keyboard, so
+    Enter answers it; the first copy's closing screen stays."""
+    helpers = scenario.helpers
+    first = scenario.start()
+    main = first.wait_window("the main window", is_main_window)
+    close_box(first, main)
+    closing = first.wait_window("the closing screen", is_closing_screen)
+    closing_id = int(first.x_window(closing))
+
+    copy = scenario.start()
+    alert, alert_node = first_alert(copy, "a second copy")
+    check_equal(alert.text, ALREADY_RUNNING, "the second copy's message")
+    alert_id = int(copy.x_window(alert_node))
+    check_above(helpers, alert_id, closing_id, "the second copy's message over the first copy's closing screen")
+    wait_for("the second copy's message to take the keyboard",
+             lambda: active_window(helpers) == alert_id and has_state(alert_node, Atspi.StateType.ACTIVE))
+    helpers.press("Return")
+    check_equal(copy.wait_exit(), 0, "exit status of the second copy after Enter")
+    check(first.running() and is_showing(closing), "the first copy's closing screen did not stay")
+    close_box(first, closing)
+    check_equal(first.wait_exit(), 0, "exit status after the closing screen's close box")
+
+
 def type_into_inactive(program, window, box_name, typed):
     """Clicks into a box without giving its window the keyboard first, and types."""
     type_into(program, window, box_name, typed, typed, give_keyboard=False)
@@ -399,6 +424,7 @@ SCENARIOS = {
     "closing_screen_first_click_without_window_manager": closing_screen_first_click_without_window_manager,
     "larger_scale": larger_scale,
     "program_icon": program_icon,
+    "second_copy_above_closing_screen": second_copy_above_closing_screen,
     "wayland_session": wayland_session,
 }
 
