@@ -2,10 +2,11 @@
 
 #include "ClickLabel.h"
 #include "Desktop.h"
+#include "Fonts.h"
 #include "Forms.h"
-#include "Look.h"
 #include "QtDesktop.h"
 #include "WindowLifetime.h"
+#include "WindowSetUp.h"
 #include "frmMain.h"
 #include "modHelp.h"
 
@@ -13,18 +14,6 @@
 
 #include <cmath>
 #include <vector>
-
-// A benchmark build reads the font configuration in line, to weigh in the same run what the
-// helper buys (bench/CMakeLists.txt); the program reads it ahead wherever fontconfig is.
-#if defined(VUZO_HAVE_FONTCONFIG) && !defined(VUZO_BENCH_FONT_CONFIGURATION_IN_LINE)
-#define VUZO_FONT_CONFIGURATION_AHEAD
-#include <fontconfig/fontconfig.h>
-
-#include <thread>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -41,32 +30,6 @@ void attempt(Step step) noexcept
     } catch (...) {
     }
 }
-
-// Reading the system's font configuration is a large share of the work before the first
-// frame and needs nothing from the display, so a helper reads it while the main thread loads
-// the display plugin and connects. Should Qt ask before the helper is done, fontconfig loads a
-// copy for it and keeps the first one installed.
-class FontConfigurationAhead
-{
-public:
-#ifdef VUZO_FONT_CONFIGURATION_AHEAD
-    // Called before the event loop starts.
-    void finish()
-    {
-        m_reader.join();
-#ifdef __GLIBC__
-        // What the helper let go of while reading stays in its own allocation arena, where
-        // nothing else would reuse it: hand it back.
-        malloc_trim(0);
-#endif
-    }
-
-private:
-    std::jthread m_reader{[] { FcInit(); }};
-#else
-    void finish() { }
-#endif
-};
 
 } // namespace
 
@@ -139,13 +102,12 @@ void PrepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     // Every window and message box carries the program's icon, the ones shown before any
     // window of the program included.
-    QApplication::setWindowIcon(Look::appIcon());
-    Look::installFonts();
+    QApplication::setWindowIcon(WindowSetUp::appIcon());
+    Fonts::setTextWithoutShaping();
 }
 
 int RunApplication(int argc, char **argv)
 {
-    FontConfigurationAhead fontConfiguration;
     // Under X11 the closing screen stays on top without taking the keyboard and the windows
     // open where the program places them; a Wayland compositor decides all three itself.
     // So X11 it is wherever an X display is there, unless the person chose otherwise. The
@@ -166,6 +128,5 @@ int RunApplication(int argc, char **argv)
     Desktop::install(&desktop);
     WindowLifetime windows;
     RunStartup();
-    fontConfiguration.finish();
     return QApplication::exec();
 }

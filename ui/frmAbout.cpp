@@ -1,9 +1,10 @@
 #include "frmAbout.h"
 #include "ui_frmAbout.h"
 
+#include "Colours.h"
 #include "Desktop.h"
-#include "Look.h"
-#include "Window.h"
+#include "Fonts.h"
+#include "WindowSetUp.h"
 #include "modHelp.h"
 
 #include <QCloseEvent>
@@ -14,16 +15,20 @@ using namespace Qt::StringLiterals;
 
 frmAbout::frmAbout(QWidget *owner) : QDialog(owner), LoadedForm(this), ui(std::make_unique<Ui::frmAbout>())
 {
-    Look::setUp(*ui, this);
-    Window::prepare(this, this, QSize(455, 258));
+    ui->setupUi(this);
+    Fonts::useFallbackFaces(this);
+    WindowSetUp::prepare(this, this, QSize(455, 258));
 
-    Look::paint(this, Look::kCharcoal, Look::kWhite);
+    using namespace Colours;
+    fillBackground(this, kCharcoal, kWhite);
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3})
-        Look::ink(label, Look::kWhite);
-    Look::ink(ui->lblHomePage, Look::kLightYellow);
-    Look::ink(ui->lblCoBrand, Look::kLightYellow);
-    Look::paint(ui->Line1, Look::kLightYellow, Look::kLightYellow);
-    Look::face(ui->cmdOK, Look::kLightGrey);
+        setTextColour(label, kWhite);
+    setTextColour(ui->lblHomePage, kLightYellow);
+    setTextColour(ui->lblCoBrand, kLightYellow);
+    fillBackground(ui->Line1, kLightYellow, kLightYellow);
+    setButtonFace(ui->cmdOK, kLightGrey);
+    // Loaded anew for each showing: it draws with the palettes the last one drew with.
+    shareAmongWindows(this);
 
     ui->Label2->setText(QString::fromLatin1(AppText::kCaption));
     ui->lblHomePage->setText(u"Click here to visit "_s + QLatin1StringView(Site::kSiteName));

@@ -1,9 +1,12 @@
 #include "frmClosingScreen.h"
 #include "ui_frmClosingScreen.h"
 
+#include "Colours.h"
 #include "Desktop.h"
-#include "Look.h"
-#include "Window.h"
+#include "EnterKey.h"
+#include "Fonts.h"
+#include "SiteCaptions.h"
+#include "WindowSetUp.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
 
@@ -108,16 +111,19 @@ void shrinkButtonToFit(QPushButton *button)
 frmClosingScreen::frmClosingScreen(Load load)
     : QWidget(nullptr), LoadedForm(this), ui(std::make_unique<Ui::frmClosingScreen>())
 {
-    Look::setUp(*ui, this);
-    Window::prepare(this, this, QSize(741, 315));
+    ui->setupUi(this);
+    Fonts::useFallbackFaces(this);
+    WindowSetUp::prepare(this, this, QSize(741, 315));
 
-    Look::paint(this, Look::kWhite, Look::kBlack);
-    Look::paint(ui->Frame2, Look::kNavy, Look::kWhite);
-    Look::paint(ui->Frame6, Look::kNavy, Look::kWhite);
-    Look::ink(ui->Label3, Look::kWhite);
-    Look::ink(ui->lblGoToHome, Look::kYellow);
-    Look::face(ui->Check1, Look::kButtonFace, Look::kBlue);
-    Look::pressOnEnter({ui->cmdClose, ui->Check1, ui->cmdSubmit});
+    using namespace Colours;
+    fillBackground(this, kWhite, kBlack);
+    fillBackground(ui->Frame2, kNavy, kWhite);
+    fillBackground(ui->Frame6, kNavy, kWhite);
+    setTextColour(ui->Label3, kWhite);
+    setTextColour(ui->lblGoToHome, kYellow);
+    setButtonFace(ui->Check1, kButtonFace, kBlue);
+    // The tick box answers a click or Space only, as a tick box does.
+    pressOnEnter({ui->cmdClose, ui->cmdSubmit});
 
     const QLatin1StringView site(Site::kSiteName);
     ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
@@ -179,7 +185,7 @@ void frmClosingScreen::Form_Load(Load load)
     Desktop &desktop = Desktop::instance();
     desktop.seedRandomFromClock();
     const int pick = std::clamp(static_cast<int>(desktop.nextRandom() * kAppealCount), 0, kAppealCount - 1);
-    Look::setWrappingCaption(ui->Label2, appealMessage(pick));
+    SiteCaptions::setWrapping(ui->Label2, appealMessage(pick));
     shrinkToFit(ui->Label2, ui->Label2->text(), ui->Label2->size(), Qt::TextWordWrap);
 
     setWindowFlag(Qt::WindowStaysOnTopHint);

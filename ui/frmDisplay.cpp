@@ -1,12 +1,14 @@
 #include "frmDisplay.h"
 #include "ui_frmDisplay.h"
 
+#include "Colours.h"
 #include "Desktop.h"
-#include "Forms.h"
-#include "Look.h"
+#include "EnterKey.h"
+#include "Fonts.h"
 #include "SignProfile.h"
-#include "Window.h"
-#include "frmMain.h"
+#include "SiteCaptions.h"
+#include "SiteLinks.h"
+#include "WindowSetUp.h"
 
 #include <QCloseEvent>
 #include <QTabBar>
@@ -31,26 +33,26 @@ void setValue(QLabel *label, std::string_view value)
 
 frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmDisplay>())
 {
-    Look::setUp(*ui, this);
-    Window::prepare(this, ui->centralWidget, QSize(528, 429));
+    ui->setupUi(this);
+    Fonts::useFallbackFaces(this);
+    WindowSetUp::prepare(this, ui->centralWidget, QSize(528, 429));
 
     // The client area takes the window's colours; the menu bar keeps the desktop's.
-    Look::paint(ui->centralWidget, Look::kDarkGrey, Look::kBlack);
-    Look::paint(ui->Frame2, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->Frame5, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->lblFullBrand, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->lblCobrand, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->Frame4, Look::kWhite, Look::kDarkGreen);
-    Look::paint(ui->Frame3, Look::kWhite, Look::kDarkGreen);
-    Look::face(ui->cmdBack, Look::kLightGrey);
-    Look::pressOnEnter({ui->cmdBack});
-    Look::face(ui->SSTab1->tabBar(), Look::kButtonFace, Look::kDarkGreen);
+    using namespace Colours;
+    fillBackground(ui->centralWidget, kDarkGrey, kBlack);
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui->Frame2, ui->Frame5, ui->lblFullBrand, ui->lblCobrand})
+        fillBackground(panel, kDarkGreen, kWhite);
+    fillBackground(ui->Frame4, kWhite, kDarkGreen);
+    fillBackground(ui->Frame3, kWhite, kDarkGreen);
+    setButtonFace(ui->cmdBack, kLightGrey);
+    pressOnEnter({ui->cmdBack});
+    setButtonFace(ui->SSTab1->tabBar(), kButtonFace, kDarkGreen);
     for (QLabel *value : {ui->lblSunSignElement, ui->lblSunSignBirthStone, ui->lblSunSignNumber, ui->lblSunSignDay,
                           ui->lblSunSignCompatibility})
-        Look::ink(value, Look::kMaroon);
-    Look::ink(ui->lblSunSign, Look::kMagenta);
+        setTextColour(value, kMaroon);
+    setTextColour(ui->lblSunSign, kMagenta);
     for (QPlainTextEdit *box : {ui->txtSunSignPositiveTraits, ui->txtSunSignNegativeTraits, ui->txtVuzoProfile}) {
-        Look::field(box, Look::kDarkGreen, Look::kWhite);
+        setTextBoxColours(box, kDarkGreen, kWhite);
         // Read-only, yet the keyboard selects and scrolls: the caret shows where the focus is.
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         connect(box, &QPlainTextEdit::textChanged, this, &frmDisplay::keepReadingOffClipboard);
@@ -68,13 +70,15 @@ frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this),
     const int shift = ui->SSTab1->tabBar()->sizeHint().height() - classicStrip;
     for (QWidget *page : {ui->Frame4, ui->Frame3})
         page->move(0, -std::max(0, shift));
-    Look::setWrappingCaption(ui->Label61, Look::bannerCaption());
-    Window::nameSeparators(ui->mnuHelp, {u"mnuSep1"_s, u"mnuSep2"_s});
+    SiteCaptions::setWrapping(ui->Label61, SiteCaptions::banner());
+    WindowSetUp::nameSeparators(ui->mnuHelp, {u"mnuSep1"_s, u"mnuSep2"_s});
+    // Loaded anew for each reading: it draws with the palettes the last one drew with.
+    shareAmongWindows(this);
 
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
     connect(ui->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
     connect(ui->mnuExit, &QAction::triggered, this, [this] { unload(); });
-    Window::connectSiteLinks(this, Window::siteLinksOf(*ui));
+    connectSiteLinks(this, SiteLinks::of(*ui));
 
     // The focus sequence starts at Back.
     ui->cmdBack->setFocus();
@@ -152,15 +156,12 @@ bool frmDisplay::eventFilter(QObject *watched, QEvent *event)
 
 void frmDisplay::cmdBack_Click()
 {
-    if (frmMain *main = Forms::main())
-        main->show();
-    unload();
-    Forms::hideClosingScreen();
+    emit backRequested();
 }
 
 void frmDisplay::Form_Unload()
 {
-    Forms::showClosingScreen();
+    emit unloaded();
 }
 
 void frmDisplay::closeEvent(QCloseEvent *event)

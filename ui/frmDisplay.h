@@ -31,6 +31,12 @@ public:
 
     void cmdBack_Click();
 
+signals:
+    // The user asked to go back to the main window.
+    void backRequested();
+    // The window is unloading.
+    void unloaded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,12 +1,15 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
+#include "Colours.h"
 #include "Desktop.h"
-#include "Forms.h"
-#include "Look.h"
+#include "DropDownList.h"
+#include "EnterKey.h"
+#include "Fonts.h"
 #include "NameKeyFilter.h"
-#include "Reading.h"
-#include "Window.h"
+#include "SiteCaptions.h"
+#include "SiteLinks.h"
+#include "WindowSetUp.h"
 #include "modHelp.h"
 
 #include <QApplication>
@@ -83,30 +86,30 @@ QPixmap SunSignPictureList::picture(int position) const
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmMain>())
 {
-    Look::setUp(*ui, this);
-    Window::prepare(this, ui->centralWidget, QSize(497, 281));
+    ui->setupUi(this);
+    Fonts::useFallbackFaces(this);
+    WindowSetUp::prepare(this, ui->centralWidget, QSize(497, 281));
 
     // The client area takes the window's colours; the menu bar keeps the desktop's.
-    Look::paint(ui->centralWidget, Look::kCharcoal, Look::kWhite);
-    Look::paint(ui->Frame2, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->Frame5, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->fraName, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->Frame1, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->fraBirthDay, Look::kDarkGreen, Look::kWhite);
-    Look::ink(ui->Label2, Look::kLightYellow);
-    Look::paint(ui->lblFullBrand, Look::kDarkGreen, Look::kWhite);
-    Look::paint(ui->lblCobrand, Look::kDarkGreen, Look::kWhite);
+    using namespace Colours;
+    fillBackground(ui->centralWidget, kCharcoal, kWhite);
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui->Frame2, ui->Frame5, ui->fraName, ui->Frame1,
+                                                           ui->fraBirthDay, ui->lblFullBrand, ui->lblCobrand})
+        fillBackground(panel, kDarkGreen, kWhite);
+    setTextColour(ui->Label2, kLightYellow);
     for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName})
-        Look::field(box, Look::kWhite, Look::kDarkRed);
-    for (QComboBox *list : {ui->cboMonth, ui->cboDate, ui->cboYear})
-        Look::list(list, Look::kWhite, Look::kDarkGreen);
-    Look::face(ui->cmdNext, Look::kLightGrey);
-    Look::face(ui->cmdExit, Look::kLightBlue);
-    Look::pressOnEnter({ui->cmdNext, ui->cmdExit});
-    Look::setWrappingCaption(ui->Label61, Look::bannerCaption());
+        setTextBoxColours(box, kWhite, kDarkRed);
+    for (QComboBox *list : {ui->cboMonth, ui->cboDate, ui->cboYear}) {
+        setListColours(list, kWhite, kDarkGreen);
+        openAsScrollingList(list);
+    }
+    setButtonFace(ui->cmdNext, kLightGrey);
+    setButtonFace(ui->cmdExit, kLightBlue);
+    pressOnEnter({ui->cmdNext, ui->cmdExit});
+    SiteCaptions::setWrapping(ui->Label61, SiteCaptions::banner());
     for (QLabel *label : {ui->Label1, ui->Label4, ui->Label5})
         label->adjustSize();
-    Window::nameSeparators(ui->mnuHelp, {u"mnuFileSep1"_s, u"mnuFileSep2"_s});
+    WindowSetUp::nameSeparators(ui->mnuHelp, {u"mnuFileSep1"_s, u"mnuFileSep2"_s});
 
     for (QLineEdit *box : {ui->txtFirstName, ui->txtMiddleName, ui->txtLastName})
         box->installEventFilter(this);
@@ -116,7 +119,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(st
     connect(ui->mnuNext, &QAction::triggered, this, &frmMain::cmdNext_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
     connect(ui->Label2, &ClickLabel::clicked, this, &OpenFullBrandPage);
-    Window::connectSiteLinks(this, Window::siteLinksOf(*ui));
+    connectSiteLinks(this, SiteLinks::of(*ui));
 
     Form_Load();
 }
@@ -219,9 +222,9 @@ vuzo::BirthEntry frmMain::birthEntry() const
     return entry;
 }
 
-bool frmMain::ValidateBirthEntry()
+bool frmMain::ValidateBirthEntry(const vuzo::BirthEntry &entry)
 {
-    const vuzo::EntryVerdict verdict = vuzo::CheckBirthEntry(birthEntry());
+    const vuzo::EntryVerdict verdict = vuzo::CheckBirthEntry(entry);
     if (verdict.accepted())
         return true;
     Desktop::instance().showMessage(this, QString::fromUtf8(verdict.message.data(), qsizetype(verdict.message.size())),
@@ -250,7 +253,7 @@ bool frmMain::ValidateBirthEntry()
 
 void frmMain::cmdNext_Click()
 {
-    ShowReading(*this);
+    emit readingRequested();
 }
 
 void frmMain::cmdExit_Click()
@@ -260,7 +263,7 @@ void frmMain::cmdExit_Click()
 
 void frmMain::Form_Unload()
 {
-    Forms::showClosingScreen();
+    emit unloaded();
 }
 
 void frmMain::changeEvent(QEvent *event)

@@ -38,15 +38,22 @@ public:
     void cmdNext_Click();
     void cmdExit_Click();
 
-    // Shows the message of the first failed check and moves the focus; true when the
-    // entry may be read.
-    bool ValidateBirthEntry();
+    // What the boxes and lists hold now.
     vuzo::BirthEntry birthEntry() const;
+    // Shows the message of the first failed check of the entry and moves the focus there;
+    // true when the entry may be read.
+    bool ValidateBirthEntry(const vuzo::BirthEntry &entry);
 
     const SunSignPictureList &IMGSunsignList() const { return m_pictures; }
 
     ClickLabel *lblCobrand() const;
     ClickLabel *lblFullBrand() const;
+
+signals:
+    // The user asked for a reading of the entry.
+    void readingRequested();
+    // The window is unloading.
+    void unloaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

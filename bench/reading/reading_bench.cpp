@@ -17,8 +17,8 @@
 // server (QT_QPA_PLATFORM=xcb) so window mapping, exposure and the clipboard are real.
 
 #include "Desktop.h"
+#include "Fonts.h"
 #include "Forms.h"
-#include "Look.h"
 #include "QtDesktop.h"
 #include "WindowLifetime.h"
 #include "frmDisplay.h"
@@ -215,6 +215,22 @@ Timing timeReading(frmMain &main)
     return timing;
 }
 
+// The process's resident memory now, in kB, from /proc/self/status.
+long residentKb()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1)
+            break;
+    }
+    std::fclose(status);
+    return kb;
+}
+
 void printReading(const char *kind, const Timing &timing)
 {
     std::printf("reading_%s_ms=%.3f cpu_ms=%.3f\n", kind, timing.wallMs, timing.cpuMs);
@@ -298,7 +314,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Look::installFonts();
+    Fonts::setTextWithoutShaping();
     BenchDesktop desktop;
     Desktop::install(&desktop);
     WindowLifetime windows;
@@ -311,6 +327,8 @@ int main(int argc, char *argv[])
         goBack();
         enterBirthDate(main, signOffset + i + 1);
         printReading("later", timeReading(main));
+        if ((i + 2) % 40 == 0)
+            std::printf("resident_after_%d_kb=%ld\n", i + 2, residentKb());
     }
     std::fflush(stdout);
 

@@ -2,7 +2,7 @@
 
 #include "ClickLabel.h"
 #include "Forms.h"
-#include "Look.h"
+#include "WindowSetUp.h"
 #include "MessageBoxWatch.h"
 #include "QtDesktop.h"
 #include "Startup.h"
@@ -474,7 +474,7 @@ void TestStartup::preferredPlatform()
 // the update question and "Application is already running".
 void TestStartup::programIconEverywhere()
 {
-    const QImage icon = iconImage(Look::appIcon());
+    const QImage icon = iconImage(WindowSetUp::appIcon());
     QVERIFY(!icon.isNull());
     PrepareApplication();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeDesktop.h"
-#include "Look.h"
+#include "Fonts.h"
 #include "WindowLifetime.h"
 #include "modHelp.h"
 
@@ -29,7 +29,7 @@ struct ProgramFixture {
     {
         // Nothing a test does may reach the user's own folders.
         QStandardPaths::setTestModeEnabled(true);
-        Look::installFonts();
+        Fonts::setTextWithoutShaping();
         desktop = std::make_unique<FakeDesktop>();
     }
     ~ProgramFixture()

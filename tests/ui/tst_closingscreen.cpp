@@ -143,6 +143,8 @@ private slots:
 
     void homePageButtonNeverStaysTicked_data();
     void homePageButtonNeverStaysTicked();
+    void homePageButtonIgnoresEnter_data();
+    void homePageButtonIgnoresEnter();
     void softwareLinkOpensSoftwarePage();
 
     void leavingEndsProgram_data();
@@ -667,6 +669,33 @@ void TestClosingScreen::homePageButtonNeverStaysTicked()
     }
 
     QCOMPARE(desktop().openedUrls, QStringList(presses, Site::homePage()));
+}
+
+void TestClosingScreen::homePageButtonIgnoresEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The tick box answers a click or Space; Enter on it opens nothing, now or a moment later.
+void TestClosingScreen::homePageButtonIgnoresEnter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    frmClosingScreen *screen = activeScreen();
+    auto *button = child<QPushButton>(screen, u"Check1"_s);
+    focusOn(button);
+
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!button->isDown());
+    QTest::qWait(250);
+
+    QVERIFY(!button->isChecked());
+    QCOMPARE(desktop().openedUrls, QStringList());
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(desktop().openedUrls, QStringList{Site::homePage()});
 }
 
 void TestClosingScreen::softwareLinkOpensSoftwarePage()

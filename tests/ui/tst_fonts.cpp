@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
+#include "Fonts.h"
 #include "Forms.h"
-#include "Look.h"
 #include "frmAbout.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
@@ -70,22 +70,21 @@ void tst_Fonts::formsNameTheListedFamilies()
             named.insert(match.captured(1));
     }
     QSet<QString> listed;
-    for (const Look::FamilyFace &entry : Look::kFormFamilies)
-        listed.insert(QString(entry.named));
+    for (const QLatin1StringView family : Fonts::kFormFamilies)
+        listed.insert(QString(family));
     QCOMPARE(named, listed);
 }
 
 void tst_Fonts::faceIsWhatTheMissingFamilyShows_data()
 {
     QTest::addColumn<QString>("named");
-    QTest::addColumn<QString>("face");
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("bold");
-    for (const Look::FamilyFace &entry : Look::kFormFamilies) {
+    for (const QLatin1StringView family : Fonts::kFormFamilies) {
         for (const int points : {8, 9, 14}) {
             for (const bool bold : {false, true}) {
-                QTest::addRow("%s %d%s", entry.named.data(), points, bold ? " bold" : "")
-                    << QString(entry.named) << QString(entry.face) << points << bold;
+                QTest::addRow("%s %d%s", family.data(), points, bold ? " bold" : "")
+                    << QString(family) << points << bold;
             }
         }
     }
@@ -96,13 +95,12 @@ void tst_Fonts::faceIsWhatTheMissingFamilyShows_data()
 void tst_Fonts::faceIsWhatTheMissingFamilyShows()
 {
     QFETCH(QString, named);
-    QFETCH(QString, face);
     QFETCH(int, points);
     QFETCH(bool, bold);
     if (machineHas(named))
         QSKIP("this machine has the family itself");
-    if (!machineHas(face))
-        QSKIP("this machine lacks the face");
+    const QString face = Fonts::fallbackFace(named);
+    QVERIFY(!face.isEmpty());
 
     QFont asNamed(named, points, bold ? QFont::Bold : QFont::Normal);
     asNamed.setUnderline(bold);
@@ -112,11 +110,9 @@ void tst_Fonts::faceIsWhatTheMissingFamilyShows()
     const QImage fallback = drawn(fallingBack, asNamed);
 
     QLabel takingTheFace;
-    QImage faced;
-    {
-        const Look::FormFonts fonts;
-        faced = drawn(takingTheFace, asNamed);
-    }
+    takingTheFace.setFont(asNamed);
+    Fonts::useFallbackFaces(&takingTheFace);
+    const QImage faced = drawn(takingTheFace, takingTheFace.font());
     QCOMPARE(takingTheFace.font().family(), face);
     QCOMPARE(takingTheFace.font().pointSize(), points);
     QCOMPARE(takingTheFace.font().bold(), bold);
@@ -125,36 +121,48 @@ void tst_Fonts::faceIsWhatTheMissingFamilyShows()
     QCOMPARE(faced, fallback);
 }
 
-// A family the machine has, or one no form names, stays as asked; so does every font set once
-// the windows' set-up is over.
+// A family the machine has, or one no form names, stays as asked; a control that only takes
+// its container's font follows the container; a font set once the window is set up stays.
 void tst_Fonts::onlyMissingFamiliesTakeAFace()
 {
-    const Look::FamilyFace &entry = Look::kFormFamilies.front();
-    const QString named(entry.named);
-    const QString face(entry.face);
-    if (machineHas(named) || !machineHas(face))
-        QSKIP("the family must be missing and its face present");
+    const QString named(Fonts::kFormFamilies.front());
+    if (machineHas(named))
+        QSKIP("the family must be missing");
+    const QString face = Fonts::fallbackFace(named);
+    QVERIFY(!face.isEmpty());
+    QVERIFY(machineHas(face));
 
-    QCOMPARE(Look::FormFonts::faceFor(named), face);
-    QCOMPARE(Look::FormFonts::faceFor(named.toUpper()), face);
-    QCOMPARE(Look::FormFonts::faceFor(face), QString());
-    QCOMPARE(Look::FormFonts::faceFor(u"Courier New"_s), QString());
+    QCOMPARE(Fonts::fallbackFace(named.toUpper()), face);
+    QCOMPARE(Fonts::fallbackFace(face), QString());
+    QCOMPARE(Fonts::fallbackFace(u"Courier New"_s), QString());
 
-    QLabel kept;
-    QLabel afterwards;
-    {
-        const Look::FormFonts fonts;
-        kept.setFont(QFont(face, 11));
-        QLabel during;
-        during.setFont(QFont(named, 11));
-        QCOMPARE(during.font().family(), face);
-        QLabel unlisted;
-        unlisted.setFont(QFont(u"Courier New"_s, 11));
-        QCOMPARE(unlisted.font().family(), u"Courier New"_s);
-    }
-    afterwards.setFont(QFont(named, 11));
-    QCOMPARE(kept.font().family(), face);
-    QCOMPARE(afterwards.font().family(), named);
+    QWidget window;
+    window.setFont(QFont(named, 11));
+    auto *inherits = new QLabel(&window);
+    auto *sized = new QLabel(&window);
+    QFont larger = sized->font();
+    larger.setPointSize(14);
+    larger.setBold(true);
+    sized->setFont(larger);
+    auto *namesIt = new QLabel(&window);
+    namesIt->setFont(QFont(named, 9));
+    auto *hasFace = new QLabel(&window);
+    hasFace->setFont(QFont(face, 10));
+    auto *unlisted = new QLabel(&window);
+    unlisted->setFont(QFont(u"Courier New"_s, 11));
+
+    Fonts::useFallbackFaces(&window);
+    for (QWidget *widget : {&window, static_cast<QWidget *>(inherits), static_cast<QWidget *>(sized),
+                            static_cast<QWidget *>(namesIt), static_cast<QWidget *>(hasFace)})
+        QCOMPARE(widget->font().family(), face);
+    QCOMPARE(sized->font().pointSize(), 14);
+    QVERIFY(sized->font().bold());
+    QCOMPARE(namesIt->font().pointSize(), 9);
+    QCOMPARE(unlisted->font().family(), u"Courier New"_s);
+
+    auto *afterwards = new QLabel(&window);
+    afterwards->setFont(QFont(named, 11));
+    QCOMPARE(afterwards->font().family(), named);
 }
 
 void tst_Fonts::windowsAskForNoMissingFamily_data()
@@ -174,9 +182,9 @@ void tst_Fonts::windowsAskForNoMissingFamily_data()
 void tst_Fonts::windowsAskForNoMissingFamily()
 {
     QFETCH(std::function<QWidget *()>, open);
-    for (const Look::FamilyFace &entry : Look::kFormFamilies) {
-        if (machineHas(QString(entry.named)) || !machineHas(QString(entry.face)))
-            QSKIP("the forms' families must be missing and their faces present");
+    for (const QLatin1StringView family : Fonts::kFormFamilies) {
+        if (machineHas(QString(family)))
+            QSKIP("the forms' families must be missing");
     }
     ProgramFixture program;
     QWidget *window = open();
@@ -188,10 +196,9 @@ void tst_Fonts::windowsAskForNoMissingFamily()
     int faced = 0;
     for (QWidget *widget : widgets) {
         const QString family = widget->font().family();
-        QVERIFY2(Look::FormFonts::faceFor(family).isEmpty(),
-                 qPrintable(widget->objectName() + u" asks for "_s + family));
-        for (const Look::FamilyFace &entry : Look::kFormFamilies)
-            faced += family == QString(entry.face) ? 1 : 0;
+        QVERIFY2(Fonts::fallbackFace(family).isEmpty(), qPrintable(widget->objectName() + u" asks for "_s + family));
+        for (const QLatin1StringView named : Fonts::kFormFamilies)
+            faced += family == Fonts::fallbackFace(QString(named)) ? 1 : 0;
     }
     QVERIFY(faced > 0);
 }

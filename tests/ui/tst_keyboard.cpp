@@ -170,7 +170,7 @@ void TestKeyboard::enterPressesFocusedButton_data()
         row("back") << u"reading"_s << u"cmdBack"_s << key << u"main shown"_s;
         row("refer a friend") << u"closing"_s << u"cmdSubmit"_s << key
                               << u"message Please Enter Proper Email Address"_s;
-        row("home page button") << u"closing"_s << u"Check1"_s << key << u"page opened"_s;
+        row("home page tick box") << u"closing"_s << u"Check1"_s << key << u"nothing"_s;
         row("exit") << u"closing"_s << u"cmdClose"_s << key << u"program ended"_s;
     }
 }
@@ -206,9 +206,13 @@ void TestKeyboard::enterPressesFocusedButton()
         QTRY_VERIFY(!Forms::display() && Forms::main()->isVisible());
     else if (expected.startsWith(u"message "_s))
         QTRY_COMPARE(desktop.log.filter(u"message"_s), QStringList{expected});
-    else if (expected == u"page opened"_s)
-        QTRY_COMPARE(desktop.openedUrls.size(), 1);
-    else
+    else if (expected == u"nothing"_s) {
+        // Enter would press it at once and act a moment later.
+        QVERIFY(!pushButton->isDown());
+        QTest::qWait(250);
+        QCOMPARE(desktop.openedUrls, QStringList());
+        QCOMPARE(desktop.endedWith, QList<int>());
+    } else
         QTRY_COMPARE(desktop.endedWith, QList<int>{0});
 }
 

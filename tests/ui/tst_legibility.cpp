@@ -3,7 +3,8 @@
 #include "Steps.h"
 
 #include "Forms.h"
-#include "Look.h"
+#include "Colours.h"
+#include "SiteCaptions.h"
 #include "frmAbout.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
@@ -325,8 +326,8 @@ void TestLegibility::dateLists()
         const QRect field =
             list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         const Reading closed = read(grabbed(list, field));
-        QVERIFY2(near(closed.background, Look::kWhite, 8), qPrintable(what + u" closed: "_s + describe(closed)));
-        QVERIFY2(near(closed.text, Look::kDarkGreen), qPrintable(what + u" closed: "_s + describe(closed)));
+        QVERIFY2(near(closed.background, Colours::kWhite, 8), qPrintable(what + u" closed: "_s + describe(closed)));
+        QVERIFY2(near(closed.text, Colours::kDarkGreen), qPrintable(what + u" closed: "_s + describe(closed)));
 
         // Open: the entries in dark green on white too; the one under the pointer may stand
         // out in the desktop's highlight, so a row away from the current one is read.
@@ -337,11 +338,11 @@ void TestLegibility::dateLists()
         const QRect item = view->visualRect(list->model()->index(row, 0));
         QVERIFY(!item.isEmpty());
         const Reading open = read(grabbed(view->viewport(), item));
-        QVERIFY2(near(open.background, Look::kWhite, 8), qPrintable(what + u" open: "_s + describe(open)));
-        QVERIFY2(near(open.text, Look::kDarkGreen), qPrintable(what + u" open: "_s + describe(open)));
+        QVERIFY2(near(open.background, Colours::kWhite, 8), qPrintable(what + u" open: "_s + describe(open)));
+        QVERIFY2(near(open.text, Colours::kDarkGreen), qPrintable(what + u" open: "_s + describe(open)));
         const QImage around = grabbed(view->window(), view->window()->rect());
         const Reading frame = read(around);
-        QVERIFY2(near(frame.background, Look::kWhite, 8), qPrintable(what + u" open list: "_s + describe(frame)));
+        QVERIFY2(near(frame.background, Colours::kWhite, 8), qPrintable(what + u" open list: "_s + describe(frame)));
         list->hidePopup();
     }
 }
@@ -413,8 +414,8 @@ void TestLegibility::addressStaysWholeWhereCaptionsWrap_data()
     for (int appeal = 0; appeal < 4; ++appeal)
         QTest::addRow("closing screen, appeal %d", appeal)
             << u"frmClosingScreen"_s << u"Label2"_s << frmClosingScreen::appealMessage(appeal);
-    QTest::newRow("main window banner") << u"frmMain"_s << u"Label61"_s << Look::bannerCaption();
-    QTest::newRow("reading banner") << u"frmDisplay"_s << u"Label61"_s << Look::bannerCaption();
+    QTest::newRow("main window banner") << u"frmMain"_s << u"Label61"_s << SiteCaptions::banner();
+    QTest::newRow("reading banner") << u"frmDisplay"_s << u"Label61"_s << SiteCaptions::banner();
 }
 
 // The caption is laid out as the label sets it, at its own width and at every narrower one down

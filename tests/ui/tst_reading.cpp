@@ -8,6 +8,7 @@
 #include "frmDisplay.h"
 #include "frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -68,11 +71,14 @@ class TestReading : public ProgramTest
 
 private slots:
     void listsAfterLoad();
+    void openListIsShort_data();
+    void openListIsShort();
     void nameKeys_data();
     void nameKeys();
     void readingForEverySign_data();
     void readingForEverySign();
     void secondReadingReplacesTheFirst();
+    void nextReadingDrawsWithTheSamePalettes();
     void pictureBeforeAnyReading();
     void rejectedEntryChangesNothing_data();
     void rejectedEntryChangesNothing();
@@ -100,6 +106,40 @@ void TestReading::listsAfterLoad()
     QVERIFY(!day->isEditable() && !month->isEditable() && !year->isEditable());
     for (const char *name : {"txtFirstName", "txtMiddleName", "txtLastName"})
         QVERIFY(child<QLineEdit>(&main, QLatin1StringView(name))->text().isEmpty());
+}
+
+void TestReading::openListIsShort_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("years") << u"cboYear"_s << 85;
+    QTest::newRow("days") << u"cboDate"_s << 20;
+    QTest::newRow("months") << u"cboMonth"_s << 6;
+}
+
+// An opened list stands a few entries tall, whatever the screen, with its entry in sight; a
+// longer list scrolls.
+void TestReading::openListIsShort()
+{
+    QFETCH(QString, list);
+    QFETCH(int, chosen);
+    frmMain &main = startMain();
+    auto *combo = child<QComboBox>(&main, list);
+    combo->setCurrentIndex(chosen);
+
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QWidget *popup = view->window();
+    QTRY_VERIFY(popup->isVisible());
+    const int row = view->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    const int shown = popup->height() / row;
+    QVERIFY2(shown <= 16, qPrintable(u"%1 rows tall, screen %2"_s.arg(shown).arg(combo->screen()->size().height())));
+    QVERIFY(popup->height() < combo->screen()->availableGeometry().height() / 2);
+    if (combo->count() > 16)
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->model()->index(chosen, 0))));
+    combo->hidePopup();
 }
 
 void TestReading::nameKeys_data()
@@ -281,6 +321,37 @@ void TestReading::secondReadingReplacesTheFirst()
     QVERIFY(child<QPlainTextEdit>(display, u"txtVuzoProfile"_s)->toPlainText() != leoLove);
     QVERIFY(child<QPlainTextEdit>(display, u"txtSunSignPositiveTraits"_s)->toPlainText() != leoPositive);
     QCOMPARE(child<QTabWidget>(display, u"SSTab1"_s)->currentIndex(), 0);
+}
+
+// Every reading window draws with the palettes the one before it drew with: the style keeps
+// its pictures of faces, frames and scroll bars by palette, and a window with palettes of its
+// own would leave a new set behind at every reading.
+void TestReading::nextReadingDrawsWithTheSamePalettes()
+{
+    frmMain &main = startMain();
+    const auto palettesOf = [](QWidget *window) {
+        QStringList palettes;
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (const QWidget *widget : widgets)
+            palettes.append(QLatin1StringView(widget->metaObject()->className()) + u' ' + widget->objectName() + u' ' +
+                            QString::number(widget->palette().cacheKey()));
+        return palettes;
+    };
+
+    enter(main, Entry().named(u"A"_s, u"B"_s).bornOn(21, 7, 1985));
+    main.cmdNext_Click();
+    QVERIFY(Forms::display());
+    Forms::display()->grab();
+    const QStringList first = palettesOf(Forms::display());
+    Forms::display()->cmdBack_Click();
+    ProgramFixture::flushDeletes();
+
+    enter(main, Entry().named(u"C"_s, u"D"_s).bornOn(20, 1, 1970));
+    main.cmdNext_Click();
+    QVERIFY(Forms::display());
+    Forms::display()->grab();
+    QCOMPARE(palettesOf(Forms::display()), first);
 }
 
 // The picture box starts out with the Aquarius picture, though no reading ever shows it.

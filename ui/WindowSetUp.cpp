@@ -1,13 +1,10 @@
-#include "Window.h"
+#include "WindowSetUp.h"
 
-#include "ClickLabel.h"
 #include "Desktop.h"
-#include "Look.h"
-#include "frmAbout.h"
-#include "modHelp.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
@@ -15,12 +12,20 @@
 
 #include <algorithm>
 
-namespace Window {
+using namespace Qt::StringLiterals;
+
+namespace WindowSetUp {
+
+QIcon appIcon()
+{
+    static const QIcon icon(u":/icons/app.png"_s);
+    return icon;
+}
 
 void prepare(QWidget *window, QWidget *client, QSize clientSize)
 {
     window->setWindowTitle(QString::fromLatin1(AppText::kCaption));
-    Look::setAppIcon(window);
+    window->setWindowIcon(appIcon());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | (window->windowFlags() & Qt::WindowStaysOnTopHint));
     client->setFixedSize(clientSize);
@@ -40,25 +45,6 @@ void prepare(QWidget *window, QWidget *client, QSize clientSize)
     }
 }
 
-void connectSiteLinks(QWidget *window, const SiteLinks &links)
-{
-    const auto onTrigger = [window](QAction *action, void (*open)()) {
-        QObject::connect(action, &QAction::triggered, window, open);
-    };
-    const auto onClick = [window](ClickLabel *label, void (*open)()) {
-        QObject::connect(label, &ClickLabel::clicked, window, open);
-    };
-    onTrigger(links.online, &OpenHelpPage);
-    onTrigger(links.visit, &OpenHomePage);
-    onTrigger(links.update, &OpenDownloadPage);
-    onTrigger(links.donate, &OpenDonatePage);
-    onTrigger(links.makeMoney, &OpenFullBrandPage);
-    onClick(links.banner, &OpenHomePage);
-    onClick(links.coBrand, &OpenCoBrandPage);
-    onClick(links.fullBrand, &OpenFullBrandPage);
-    QObject::connect(links.about, &QAction::triggered, window, [window] { frmAbout::showModal(window); });
-}
-
 void nameSeparators(QMenu *menu, const QStringList &names)
 {
     qsizetype next = 0;
@@ -68,4 +54,4 @@ void nameSeparators(QMenu *menu, const QStringList &names)
     }
 }
 
-} // namespace Window
+} // namespace WindowSetUp
