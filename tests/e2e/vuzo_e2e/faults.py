@@ -312,32 +312,36 @@ def refused_copy(scenario, description, **options):
 def single_copy_group_writable_cache(scenario):
     """No runtime folder (a terminal under su, some remote sessions) and a umask of 002, so the
     cache folder is group-writable: under the user's private group it holds the lock; under
-    a group shared with others the lock goes to a folder of the user's own made inside it.
-    Either way a second copy says the program is already running."""
+    a group shared with others, or writable by everyone, the lock goes to a folder of the
+    user's own made inside it. Either way a second copy says the program is already running."""
     umask_002 = ("/bin/sh", "-c", 'umask 002 && exec "$0"')
     cache = os.path.join(scenario.home, ".cache")
     own = os.path.join(cache, PROGRAM_NAME)
+    own_lock = os.path.join(own, PROGRAM_NAME + ".lock")
     cases = []
     group = private_group()
     if group is not None:
-        cases.append(("the user's private group", group, os.path.join(cache, PROGRAM_NAME + ".lock")))
+        cases.append(("the user's private group", group, 0o775, os.path.join(cache, PROGRAM_NAME + ".lock")))
     else:
-        print("the user has no private group here: only the shared group is tried", flush=True)
+        print("the user has no private group here: that case is left out", flush=True)
     group = shared_group()
-    check(group is not None, "no group besides the user's own to give the cache folder to")
-    cases.append(("a group shared with others", group, os.path.join(own, PROGRAM_NAME + ".lock")))
+    if group is not None:
+        cases.append(("a group shared with others", group, 0o775, own_lock))
+    else:
+        print("the user is in no group but their own: the shared group's case is left out", flush=True)
+    cases.append(("everyone", os.getegid(), 0o777, own_lock))
 
-    for description, group, lock in cases:
+    for description, group, mode, lock in cases:
         shutil.rmtree(cache, ignore_errors=True)
         os.makedirs(cache)
         os.chown(cache, -1, group)
-        os.chmod(cache, 0o775)
+        os.chmod(cache, mode)
         with started_with(scenario, XDG_RUNTIME_DIR=None):
             first = scenario.start(wrapper=umask_002)
-            first.wait_window(f"the main window, the cache folder under {description}", is_main_window)
-            refused_copy(scenario, f"a second copy, the cache folder under {description}", wrapper=umask_002)
+            first.wait_window(f"the main window, the cache folder writable by {description}", is_main_window)
+            refused_copy(scenario, f"a second copy, the cache folder writable by {description}", wrapper=umask_002)
         check(first.running(), "the first copy ended when a second one started")
-        check(os.path.isfile(lock), f"no lock at {lock} with the cache folder under {description}")
+        check(os.path.isfile(lock), f"no lock at {lock} with the cache folder writable by {description}")
         if os.path.isdir(own):
             mode = stat.S_IMODE(os.stat(own).st_mode)
             check_equal(oct(mode), oct(0o700), "the mode of the folder the program made for its lock")
