@@ -66,4 +66,6 @@ if(VUZO_BUILD_TESTS)
         COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/check-deb" "${CMAKE_CPACK_COMMAND}" "${PROJECT_BINARY_DIR}")
     set_tests_properties(packaging_metadata packaging_install_layout packaging_deb PROPERTIES
         LABELS packaging ENVIRONMENT "${VUZO_NAMES_ENVIRONMENT}")
+    # cpack builds what is out of date before it packs, as the layer tests build their checks.
+    set_tests_properties(packaging_deb PROPERTIES RESOURCE_LOCK build_tree)
 endif()
