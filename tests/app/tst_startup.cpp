@@ -2,10 +2,10 @@
 
 #include "ClickLabel.h"
 #include "Forms.h"
-#include "WindowSetUp.h"
 #include "MessageBoxWatch.h"
 #include "QtDesktop.h"
 #include "Startup.h"
+#include "WindowSetUp.h"
 #include "frmAbout.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"

@@ -2,8 +2,8 @@
 #include "ProgramTest.h"
 #include "Steps.h"
 
-#include "Forms.h"
 #include "Colours.h"
+#include "Forms.h"
 #include "SiteCaptions.h"
 #include "frmAbout.h"
 #include "frmClosingScreen.h"
