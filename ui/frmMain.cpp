@@ -271,9 +271,11 @@ void frmMain::changeEvent(QEvent *event)
     // Made active while it is not on screen (a bare X server may hand the keyboard to the
     // window after a reading has hidden it), the window gives the focus to the next control
     // that can take it: after the reading button, the Exit button out of sight. The control
-    // that had the focus takes it back once the window shows.
+    // that had the focus takes it back once the window shows. Made active again before it
+    // shows, the window still owes the focus to that control, not to the one it moved on to.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() && !focusWidget()->isVisible()) {
-        m_focusToRestore = focusWidget();
+        if (!m_focusToRestore)
+            m_focusToRestore = focusWidget();
         QMetaObject::invokeMethod(this, &frmMain::restoreFocus, Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);

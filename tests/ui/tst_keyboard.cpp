@@ -1,15 +1,22 @@
+#include "OpenWindow.h"
 #include "ProgramTest.h"
 #include "Steps.h"
 
 #include "Forms.h"
+#include "frmAbout.h"
 #include "frmClosingScreen.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,8 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
-// What a person who works from the keyboard meets: the focus order, Enter on a button,
-// where the focus is when a window comes back, and what reaches a name box.
+// What a person who works from the keyboard meets: the access keys, the focus order, Enter
+// on a button, where the focus is when a window comes back, and what reaches a name box.
 namespace {
 
 // A valid entry for 21 July, a Leo reading.
@@ -81,6 +88,8 @@ class TestKeyboard : public ProgramTest
     Q_OBJECT
 
 private slots:
+    void accessKeys_data();
+    void accessKeys();
     void readingFocusOrder_data();
     void readingFocusOrder();
     void focusedReadOnlyBoxShowsIt_data();
@@ -95,6 +104,66 @@ private slots:
     void nameBoxInput_data();
     void nameBoxInput();
 };
+
+void TestKeyboard::accessKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+
+    const auto row = [](const char *window, const char *control, const QString &caption) {
+        QTest::addRow("%s %s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << caption;
+    };
+    // The main window: its menus (the File menu's name lacks the leading m) and buttons.
+    row("frmMain", "nuFile", u"&File"_s);
+    row("frmMain", "mnuNext", u"Get My Vuzo Vudavadev Reading"_s);
+    row("frmMain", "mnuExit", u"E&xit"_s);
+    row("frmMain", "mnuHelp", u"&Help"_s);
+    row("frmMain", "mnuOnline", u"&Online Help"_s);
+    row("frmMain", "mnuVisit", u"&Visit Us Online"_s);
+    row("frmMain", "mnuUpdate", u"&Check for Software Update"_s);
+    row("frmMain", "mnuAbout", u"&About Software"_s);
+    row("frmMain", "mnuDonate", u"&Donate"_s);
+    row("frmMain", "mnumakemoney", u"Make Money &Online"_s);
+    row("frmMain", "cmdNext", u"Get My Vuzo Vudavadev Reading"_s);
+    row("frmMain", "cmdExit", u"E&xit"_s);
+    // The reading window: Back has no access key in the menu, and the update entry's is U.
+    row("frmDisplay", "mnuFile", u"&File"_s);
+    row("frmDisplay", "mnuBack", u"Back"_s);
+    row("frmDisplay", "mnuExit", u"E&xit"_s);
+    row("frmDisplay", "mnuHelp", u"&Help"_s);
+    row("frmDisplay", "mnuOnline", u"&Online Help"_s);
+    row("frmDisplay", "mnuVisit", u"&Visit Us Online"_s);
+    row("frmDisplay", "mnuUpdate", u"Check for Software &Update"_s);
+    row("frmDisplay", "mnuAbout", u"&About Software"_s);
+    row("frmDisplay", "mnuDonate", u"&Donate"_s);
+    row("frmDisplay", "mnumakemoney", u"Make Money &Online"_s);
+    row("frmDisplay", "cmdBack", u"&Back"_s);
+    row("frmAbout", "cmdOK", u"OK"_s);
+    row("frmClosingScreen", "cmdSubmit", u"Refer A Friend &Now"_s);
+    row("frmClosingScreen", "cmdClose", u"E&xit"_s);
+}
+
+// Each caption as written, its ampersand included: the letter a person presses with Alt. No
+// menu entry has a shortcut key besides.
+void TestKeyboard::accessKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+
+    const OpenWindow opened(window);
+    QVERIFY2(opened.window, "the window could not be reached");
+    if (const auto *menu = opened.window->findChild<QMenu *>(control)) {
+        QCOMPARE(menu->title(), caption);
+    } else if (const auto *action = opened.window->findChild<QAction *>(control)) {
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), QKeySequence());
+    } else {
+        QCOMPARE(child<QAbstractButton>(opened.window, control)->text(), caption);
+    }
+}
 
 void TestKeyboard::readingFocusOrder_data()
 {
@@ -172,6 +241,8 @@ void TestKeyboard::enterPressesFocusedButton_data()
                               << u"message Please Enter Proper Email Address"_s;
         row("home page tick box") << u"closing"_s << u"Check1"_s << key << u"nothing"_s;
         row("exit") << u"closing"_s << u"cmdClose"_s << key << u"program ended"_s;
+        row("main exit out of sight") << u"main"_s << u"cmdExit"_s << key << u"closing screen shown"_s;
+        row("about OK") << u"about"_s << u"cmdOK"_s << key << u"window closed"_s;
     }
 }
 
@@ -189,11 +260,17 @@ void TestKeyboard::enterPressesFocusedButton()
         shown = &main;
     } else if (window == u"reading"_s) {
         shown = &openReading();
+    } else if (window == u"about"_s) {
+        // Shown without its modal loop, so the test goes on; the key closes it.
+        shown = new frmAbout(&startMain());
+        shown->show();
+        QApplication::setActiveWindow(shown);
     } else {
         startMain().hide();
         shown = &closingScreenShownInactive();
         QApplication::setActiveWindow(shown);
     }
+    const QPointer<QWidget> shownWindow = shown;
     auto *pushButton = child<QPushButton>(shown, button);
     pushButton->setFocus(Qt::TabFocusReason);
     QVERIFY(pushButton->hasFocus());
@@ -212,8 +289,14 @@ void TestKeyboard::enterPressesFocusedButton()
         QTest::qWait(250);
         QCOMPARE(desktop.openedUrls, QStringList());
         QCOMPARE(desktop.endedWith, QList<int>());
-    } else
+    } else if (expected == u"closing screen shown"_s)
+        QTRY_VERIFY(Forms::closingScreen() && Forms::closingScreen()->isVisible() && !Forms::main());
+    else if (expected == u"window closed"_s)
+        QTRY_VERIFY(!shownWindow || !shownWindow->isVisible());
+    else
         QTRY_COMPARE(desktop.endedWith, QList<int>{0});
+    if (expected != u"program ended"_s)
+        QVERIFY(desktop.endedWith.isEmpty());
 }
 
 void TestKeyboard::focusReturnsAfterBack_data()
@@ -221,9 +304,10 @@ void TestKeyboard::focusReturnsAfterBack_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("activation");
     for (const char *control : {"cmdNext", "txtFirstName", "cboYear"}) {
-        // Made active by the application, by the window itself, or (as a bare X server does
-        // it) before the window is on screen again.
-        for (const char *activation : {"application", "window", "before shown"})
+        // Made active by the application, by the window itself, or (as a bare X server without
+        // a window manager does it) before the window is on screen again, with the event loop
+        // run or not before it shows.
+        for (const char *activation : {"application", "window", "before shown", "before shown, loop run"})
             QTest::newRow(qPrintable(QLatin1StringView(control) + u' ' + QLatin1StringView(activation)))
                 << QString::fromLatin1(control) << QString::fromLatin1(activation);
     }
@@ -261,6 +345,8 @@ void TestKeyboard::focusReturnsAfterBack()
         } else {
             main.hide();
             QApplication::setActiveWindow(&main);
+            if (activation.endsWith(u"loop run"_s))
+                QCoreApplication::processEvents();
             main.show();
         }
         QTRY_VERIFY(main.isActiveWindow());

@@ -24,9 +24,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -39,7 +41,8 @@
 using namespace Qt::StringLiterals;
 
 // What reaches the screen, read as a person reads it: the text of the menu bars and of the
-// date lists against what is behind it, in a light and in a dark desktop palette.
+// date lists against what is behind it, every caption's text, and the colours the windows
+// fix for themselves, in a light and in a dark desktop palette.
 namespace {
 
 double luminance(QRgb pixel)
@@ -229,6 +232,20 @@ QRegion ownArea(QWidget *window, QWidget *control, const QList<QWidget *> &measu
     return area.translated(control->mapTo(window, QPoint())) & window->rect();
 }
 
+// A push button of the same size and kind as the given one, its face in the given colour, as
+// the style paints it.
+QImage paintedFace(const QPushButton *button, const QColor &face)
+{
+    QPushButton painted;
+    QPalette palette = painted.palette();
+    palette.setColor(QPalette::Button, face);
+    painted.setPalette(palette);
+    painted.setAutoDefault(button->autoDefault());
+    painted.setDefault(button->isDefault());
+    painted.resize(button->size());
+    return grabbed(&painted, painted.rect());
+}
+
 void addPaletteRows(const char *what)
 {
     QTest::newRow(qPrintable(QLatin1StringView(what) + u", light desktop"_s)) << false;
@@ -259,6 +276,8 @@ private slots:
     void dateLists();
     void everyCaptionStandsOut_data();
     void everyCaptionStandsOut();
+    void fixedColours_data();
+    void fixedColours();
     void addressStaysWholeWhereCaptionsWrap_data();
     void addressStaysWholeWhereCaptionsWrap();
 
@@ -404,6 +423,160 @@ void TestLegibility::everyCaptionStandsOut()
                              .arg(QColor(seen.text).name(), QColor(seen.behind).name()));
     }
     QVERIFY2(faint.isEmpty(), qPrintable(u"\n"_s + faint.join(u'\n')));
+}
+
+void TestLegibility::fixedColours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("part");      // "whole", a frame's "title", or the tab control "beside tabs"
+    QTest::addColumn<QColor>("background"); // invalid where the desktop's colour shows
+    QTest::addColumn<QColor>("text");       // invalid where the desktop's colour shows
+    QTest::addColumn<bool>("dark");
+
+    const QColor charcoal(28, 28, 28);
+    const QColor darkGrey(64, 64, 64);
+    const QColor darkGreen(0, 64, 0);
+    const QColor white(255, 255, 255);
+    const QColor lightYellow(255, 255, 192);
+    const QColor maroon(64, 0, 0);
+    const QColor magenta(255, 0, 255);
+    const QColor darkRed(62, 0, 1);
+    const QColor lightGrey(192, 192, 192);
+    const QColor lightBlue(124, 165, 231);
+    const QColor navy(0, 0, 128);
+    const QColor yellow(255, 255, 0);
+    const QColor blue(0, 0, 192);
+    const QColor desktops;
+
+    const auto add = [](const char *window, int page, const char *control, const char *part, const QColor &background,
+                        const QColor &text) {
+        for (const bool dark : {false, true})
+            QTest::addRow("%s %s %s, %s desktop", window, control, part, dark ? "dark" : "light")
+                << QString::fromLatin1(window) << page << QString::fromLatin1(control) << QString::fromLatin1(part)
+                << background << text << dark;
+    };
+    // The main window: a dark green banner, the tagline on charcoal, the input frames, the
+    // brand band.
+    add("frmMain", 0, "Label61", "whole", darkGreen, white);
+    add("frmMain", 0, "Label2", "whole", charcoal, lightYellow);
+    for (const char *frame : {"fraName", "Frame1", "fraBirthDay"})
+        add("frmMain", 0, frame, "title", darkGreen, white);
+    for (const char *label : {"Label1", "Label4", "Label5"})
+        add("frmMain", 0, label, "whole", darkGreen, white);
+    for (const char *box : {"txtFirstName", "txtMiddleName", "txtLastName"})
+        add("frmMain", 0, box, "whole", white, darkRed);
+    add("frmMain", 0, "cmdNext", "face", lightGrey, desktops);
+    add("frmMain", 0, "cmdExit", "face", lightBlue, desktops);
+    for (const char *caption : {"lblFullBrand", "lblCobrand"})
+        add("frmMain", 0, caption, "whole", darkGreen, white);
+
+    // The reading window: dark grey beside the tabs, white pages with dark green headings,
+    // maroon values, the sign's name in magenta, white text on dark green in the text boxes.
+    add("frmDisplay", 0, "Label61", "whole", darkGreen, white);
+    add("frmDisplay", 0, "SSTab1", "beside tabs", darkGrey, desktops);
+    for (const char *heading : {"Label15", "Label11", "Label27", "Label23", "Label21", "Label17", "Label13", "Label10"})
+        add("frmDisplay", 0, heading, "whole", white, darkGreen);
+    add("frmDisplay", 0, "lblSunSign", "whole", white, magenta);
+    for (const char *value :
+         {"lblSunSignElement", "lblSunSignBirthStone", "lblSunSignNumber", "lblSunSignDay", "lblSunSignCompatibility"})
+        add("frmDisplay", 0, value, "whole", white, maroon);
+    for (const char *box : {"txtSunSignPositiveTraits", "txtSunSignNegativeTraits"})
+        add("frmDisplay", 0, box, "whole", darkGreen, white);
+    add("frmDisplay", 1, "Label1", "whole", white, darkGreen);
+    add("frmDisplay", 1, "txtVuzoProfile", "whole", darkGreen, white);
+    add("frmDisplay", 0, "cmdBack", "face", lightGrey, desktops);
+    for (const char *caption : {"lblFullBrand", "lblCobrand"})
+        add("frmDisplay", 0, caption, "whole", darkGreen, white);
+
+    // The About window: white and light yellow on charcoal.
+    for (const char *label : {"Label2", "Label1", "Label3"})
+        add("frmAbout", 0, label, "whole", charcoal, white);
+    for (const char *link : {"lblHomePage", "lblCoBrand"})
+        add("frmAbout", 0, link, "whole", charcoal, lightYellow);
+    add("frmAbout", 0, "Line1", "whole", lightYellow, desktops);
+    add("frmAbout", 0, "cmdOK", "face", lightGrey, desktops);
+
+    // The closing screen: white, with navy frames, a blue invitation and a yellow link.
+    add("frmClosingScreen", 0, "Label2", "whole", white, desktops);
+    for (const char *frame : {"Frame2", "Frame6"})
+        add("frmClosingScreen", 0, frame, "title", navy, white);
+    add("frmClosingScreen", 0, "Label3", "whole", navy, white);
+    add("frmClosingScreen", 0, "lblGoToHome", "whole", navy, yellow);
+    add("frmClosingScreen", 0, "Check1", "whole", desktops, blue);
+}
+
+// Each control read off the screen as shown: its most frequent colour is its background, the
+// colour that stands out most from it is its text. The colours are the layout's own, whatever
+// the desktop's palette.
+void TestLegibility::fixedColours()
+{
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(QString, part);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+
+    const OpenWindow opened(window);
+    QWidget *shown = opened.window;
+    QVERIFY2(shown, "the window could not be reached");
+    if (window == u"frmDisplay"_s)
+        child<QTabWidget>(shown, u"SSTab1"_s)->setCurrentIndex(page);
+    QApplication::setActiveWindow(shown);
+    QTRY_VERIFY(shown->isActiveWindow());
+    // No caret: what is read is the text and what is behind it.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+
+    QWidget *widget = child(shown, control);
+    widget->raise(); // the two brand captions share one place
+    QRect area = widget->rect();
+    if (part == u"title"_s) {
+        auto *frame = qobject_cast<QGroupBox *>(widget);
+        QVERIFY(frame);
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        area = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    } else if (part == u"beside tabs"_s) {
+        const QTabBar *bar = child<QTabWidget>(shown, control)->tabBar();
+        const QRect last = bar->tabRect(bar->count() - 1).translated(bar->pos());
+        area = QRect(last.right() + 1, last.top(), widget->width() - last.right() - 1, last.height());
+    }
+    QVERIFY(!area.isEmpty());
+
+    // What the window shows there; a control that lies beyond the window's edge, as the main
+    // window's Exit button does, is read as it draws itself.
+    const QRect onWindow(widget->mapTo(shown, area.topLeft()), area.size());
+    const QImage seen = shown->rect().contains(onWindow) ? grabbed(shown, onWindow) : grabbed(widget, area);
+    if (part == u"face"_s) {
+        // The style shades a face from top to bottom: the lowest row of the face, below the
+        // caption, is held to the same row of a button the style paints in the layout's colour.
+        const auto *button = qobject_cast<QPushButton *>(widget);
+        QVERIFY(button);
+        const QImage painted = paintedFace(button, background);
+        const QRect row(3, seen.height() - 4, seen.width() - 6, 1);
+        const QRgb face = read(seen.copy(row)).background;
+        const QRgb expected = read(painted.copy(row)).background;
+        QVERIFY2(near(face, QColor(expected), 8),
+                 qPrintable(u"face %1, where %2 paints as %3"_s.arg(QColor(face).name(), background.name(),
+                                                                    QColor(expected).name())));
+        return;
+    }
+    const Reading colours = read(seen);
+    if (background.isValid())
+        QVERIFY2(near(colours.background, background, 8),
+                 qPrintable(u"background %1, not %2"_s.arg(QColor(colours.background).name(), background.name())));
+    if (text.isValid())
+        QVERIFY2(near(colours.text, text),
+                 qPrintable(u"text %1, not %2"_s.arg(QColor(colours.text).name(), text.name())));
 }
 
 void TestLegibility::addressStaysWholeWhereCaptionsWrap_data()

@@ -1,3 +1,4 @@
+#include "OpenWindow.h"
 #include "ProgramTest.h"
 #include "Steps.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +27,8 @@ class TestLinks : public ProgramTest
 private slots:
     void everyLink_data();
     void everyLink();
+    void pointerOverEveryLinkCaption_data();
+    void pointerOverEveryLinkCaption();
 };
 
 void TestLinks::everyLink_data()
@@ -106,6 +110,49 @@ void TestLinks::everyLink()
     QCOMPARE(fixture->desktop->openedUrls, (QStringList{address, address}));
     QVERIFY(shown->isVisible());
     QVERIFY(fixture->desktop->messages.isEmpty());
+}
+
+void TestLinks::pointerOverEveryLinkCaption_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pointer");
+
+    const int link = Qt::PointingHandCursor;
+    for (const char *window : {"frmMain", "frmDisplay"}) {
+        QTest::addRow("%s banner", window) << QString::fromLatin1(window) << u"Label61"_s << link;
+        QTest::addRow("%s co-brand caption", window) << QString::fromLatin1(window) << u"lblCobrand"_s << link;
+        QTest::addRow("%s full-brand caption", window) << QString::fromLatin1(window) << u"lblFullBrand"_s << link;
+    }
+    // The tagline opens a page too, yet keeps the plain arrow.
+    QTest::newRow("frmMain tagline") << u"frmMain"_s << u"Label2"_s << int(Qt::ArrowCursor);
+    QTest::newRow("frmAbout home page") << u"frmAbout"_s << u"lblHomePage"_s << link;
+    QTest::newRow("frmAbout more details") << u"frmAbout"_s << u"lblCoBrand"_s << link;
+    QTest::newRow("frmClosingScreen other programs") << u"frmClosingScreen"_s << u"lblGoToHome"_s << link;
+    QTest::newRow("frmClosingScreen visit now") << u"frmClosingScreen"_s << u"Check1"_s << link;
+}
+
+// The pointer a person sees once the mouse rests on the caption: the window's own, as the
+// caption under the mouse sets it.
+void TestLinks::pointerOverEveryLinkCaption()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(int, pointer);
+
+    const OpenWindow opened(window);
+    QVERIFY2(opened.window, "the window could not be reached");
+    QWindow *shown = opened.window->windowHandle();
+    QVERIFY(shown);
+    auto *control = child(opened.window, caption);
+    // The two brand captions share one place: the one under test is brought in front.
+    control->raise();
+    QVERIFY(control->isVisible());
+
+    // From a bare part of the window onto the caption.
+    QTest::mouseMove(opened.window, QPoint(1, 1));
+    QTest::mouseMove(control, control->rect().center());
+    QTRY_COMPARE(int(shown->cursor().shape()), pointer);
 }
 
 QTEST_MAIN(TestLinks)
