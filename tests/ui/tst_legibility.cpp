@@ -232,12 +232,12 @@ QRegion ownArea(QWidget *window, QWidget *control, const QList<QWidget *> &measu
     return area.translated(control->mapTo(window, QPoint())) & window->rect();
 }
 
-// A push button of the same size and kind as the given one, its face in the given colour, as
-// the style paints it.
+// A push button of the same size, kind and colours as the given one but for its face, which is
+// in the given colour, as the style paints it.
 QImage paintedFace(const QPushButton *button, const QColor &face)
 {
     QPushButton painted;
-    QPalette palette = painted.palette();
+    QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
     painted.setPalette(palette);
     painted.setAutoDefault(button->autoDefault());
