@@ -232,6 +232,16 @@ QRegion ownArea(QWidget *window, QWidget *control, const QList<QWidget *> &measu
     return area.translated(control->mapTo(window, QPoint())) & window->rect();
 }
 
+// Shows the given tab of a reading (any other window has none) and makes the window the
+// active one.
+bool showActive(QWidget *window, int page)
+{
+    if (auto *tabs = window->findChild<QTabWidget *>(u"SSTab1"_s))
+        tabs->setCurrentIndex(page);
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
 // A push button of the same size, kind and colours as the given one but for its face, which is
 // in the given colour, as the style paints it.
 QImage paintedFace(const QPushButton *button, const QColor &face)
@@ -395,10 +405,7 @@ void TestLegibility::everyCaptionStandsOut()
     const OpenWindow opened(window);
     QWidget *shown = opened.window;
     QVERIFY2(shown, "the window could not be reached");
-    if (window == u"frmDisplay"_s)
-        child<QTabWidget>(shown, u"SSTab1"_s)->setCurrentIndex(page);
-    QApplication::setActiveWindow(shown);
-    QTRY_VERIFY(shown->isActiveWindow());
+    QVERIFY(showActive(shown, page));
 
     QList<QWidget *> measured;
     for (QWidget *control : shown->findChildren<QWidget *>()) {
@@ -525,10 +532,7 @@ void TestLegibility::fixedColours()
     const OpenWindow opened(window);
     QWidget *shown = opened.window;
     QVERIFY2(shown, "the window could not be reached");
-    if (window == u"frmDisplay"_s)
-        child<QTabWidget>(shown, u"SSTab1"_s)->setCurrentIndex(page);
-    QApplication::setActiveWindow(shown);
-    QTRY_VERIFY(shown->isActiveWindow());
+    QVERIFY(showActive(shown, page));
     // No caret: what is read is the text and what is behind it.
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
