@@ -1,17 +1,9 @@
 #include "OpenWindow.h"
 #include "ProgramTest.h"
-#include "Steps.h"
 
 #include "ClickLabel.h"
-#include "Forms.h"
-#include "frmAbout.h"
-#include "frmClosingScreen.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -37,37 +29,37 @@ void TestLinks::everyLink_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
 
-    for (const QString &window : {u"main"_s, u"reading"_s}) {
-        const QByteArray window8 = window.toLatin1();
-        QTest::addRow("%s Help > Online Help", window8.constData())
+    for (const auto &[name, label] : {std::pair{"frmMain", "main"}, std::pair{"frmDisplay", "reading"}}) {
+        const QString window = QString::fromLatin1(name);
+        const char *window8 = label;
+        QTest::addRow("%s Help > Online Help", window8)
             << window << u"mnuOnline"_s
             << u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/tesra-free-love-astrology-help.html"_s;
-        QTest::addRow("%s Help > Visit Us Online", window8.constData())
+        QTest::addRow("%s Help > Visit Us Online", window8)
             << window << u"mnuVisit"_s << u"https://www.lunevia-softwares.example"_s;
-        QTest::addRow("%s Help > Check for Software Update", window8.constData())
+        QTest::addRow("%s Help > Check for Software Update", window8)
             << window << u"mnuUpdate"_s
             << u"https://www.lunevia-softwares.example/tesra-free-love-vudavadev/"
                u"download-tesra-free-love-vudavadev.html"_s;
-        QTest::addRow("%s Help > Donate", window8.constData())
+        QTest::addRow("%s Help > Donate", window8)
             << window << u"mnuDonate"_s << u"https://help.lunevia-softwares.example/donate.html"_s;
-        QTest::addRow("%s Help > Make Money Online", window8.constData())
+        QTest::addRow("%s Help > Make Money Online", window8)
             << window << u"mnumakemoney"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
-        QTest::addRow("%s banner", window8.constData())
-            << window << u"Label61"_s << u"https://www.lunevia-softwares.example"_s;
-        QTest::addRow("%s co-brand caption", window8.constData())
+        QTest::addRow("%s banner", window8) << window << u"Label61"_s << u"https://www.lunevia-softwares.example"_s;
+        QTest::addRow("%s co-brand caption", window8)
             << window << u"lblCobrand"_s << u"https://help.lunevia-softwares.example/co-brand.html"_s;
-        QTest::addRow("%s full-brand caption", window8.constData())
+        QTest::addRow("%s full-brand caption", window8)
             << window << u"lblFullBrand"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
     }
     QTest::newRow("main home-business caption")
-        << u"main"_s << u"Label2"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
-    QTest::newRow("About home page") << u"about"_s << u"lblHomePage"_s << u"https://www.lunevia-softwares.example"_s;
-    QTest::newRow("About more details") << u"about"_s << u"lblCoBrand"_s
+        << u"frmMain"_s << u"Label2"_s << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
+    QTest::newRow("About home page") << u"frmAbout"_s << u"lblHomePage"_s << u"https://www.lunevia-softwares.example"_s;
+    QTest::newRow("About more details") << u"frmAbout"_s << u"lblCoBrand"_s
                                         << u"https://help.lunevia-softwares.example/fully-branded.html"_s;
     QTest::newRow("closing screen other programs")
-        << u"closing"_s << u"lblGoToHome"_s << u"https://www.lunevia-softwares.example/softwares"_s;
+        << u"frmClosingScreen"_s << u"lblGoToHome"_s << u"https://www.lunevia-softwares.example/softwares"_s;
     QTest::newRow("closing screen visit now")
-        << u"closing"_s << u"Check1"_s << u"https://www.lunevia-softwares.example"_s;
+        << u"frmClosingScreen"_s << u"Check1"_s << u"https://www.lunevia-softwares.example"_s;
 }
 
 // Each use opens the page once more; the window stays and says nothing.
@@ -77,23 +69,8 @@ void TestLinks::everyLink()
     QFETCH(QString, control);
     QFETCH(QString, address);
 
-    QWidget *shown = nullptr;
-    if (window == u"main" || window == u"reading") {
-        frmMain &main = Forms::loadMain();
-        main.show();
-        shown = &main;
-        if (window == u"reading") {
-            enter(main, Entry().named(u"A"_s, u"B"_s));
-            main.cmdNext_Click();
-            shown = Forms::display();
-        }
-    } else if (window == u"about") {
-        auto *about = new frmAbout;
-        about->show();
-        shown = about;
-    } else {
-        shown = new frmClosingScreen(frmClosingScreen::Load::Shown);
-    }
+    const OpenWindow opened(window);
+    QWidget *shown = opened.window;
     QVERIFY(shown);
     QVERIFY(shown->isVisible());
 
