@@ -106,9 +106,10 @@ def second_copy_above_closing_screen(scenario):
     Enter answers it; the first copy's closing screen stays."""
     helpers = scenario.helpers
     first = scenario.start()
-    main = first.wait_window("the main window", is_main_window)
-    close_box(first, main)
-    closing = first.wait_window("the closing screen", is_closing_screen)
+    first.wait_window("the main window", is_main_window)
+    close_box(first, only_window(first, "the main window"))
+    first.wait_window("the closing screen", is_closing_screen)
+    closing = only_window(first, "the closing screen")
     closing_id = int(first.x_window(closing))
 
     copy = scenario.start()
