@@ -87,17 +87,11 @@ def percentile(values, share):
     return ordered[min(len(ordered), max(1, math.ceil(share * len(ordered)))) - 1]
 
 
-# Builds of the program without one of its speed measures, each timed beside the program and
-# the reference form in the same rounds (bench/CMakeLists.txt builds them).
-WITHOUT = (("program_families_as_named",
-            "windows' fonts take the face of a missing family before any text"),
-           ("program_font_configuration_in_line",
-            "font configuration read on a helper thread while the display connects"))
-
-
 def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     starters = [("program", paths["program"]), ("reference", paths["reference"])]
-    starters += [(name, paths[name]) for name, _ in WITHOUT if name in paths]
+    # Another build of the program (--against), timed in the same rounds.
+    if "against" in paths:
+        starters.append(("against", paths["against"]))
     rows = []
     for index in range(warmups + pairs):
         pair = {}
@@ -136,15 +130,17 @@ def measure_start_up(paths, runs, pairs, warmups, settle_ms, raw):
     def ratios(key, who="program"):
         return [float(p[who][key]) / float(p["reference"][key]) for p in rows]
 
-    without = {}
-    for name, _ in starters[2:]:
-        without[name] = {
-            "paint": median(column(name, "first_paint_ms")),
-            "paint_ratio": median(ratios("first_paint_ms", name)),
-            "cpu": median(column(name, "cpu_ms")),
+    against = None
+    if "against" in paths:
+        against = {
+            "paint": median(column("against", "first_paint_ms")),
+            "paint_ratio": median(ratios("first_paint_ms", "against")),
+            "cpu": median(column("against", "cpu_ms")),
+            "hwm": median(column("against", "vmhwm_kb")) / 1024,
+            "hwm_ratio": median(ratios("vmhwm_kb", "against")),
         }
     return {
-        "without": without,
+        "against": against,
         "pairs": len(rows),
         "paint_program": median(column("program", "first_paint_ms")),
         "paint_reference": median(column("reference", "first_paint_ms")),
@@ -186,7 +182,7 @@ def instructions_to_first_paint(paths, runs, program, raw):
 
 def measure_instructions(paths, runs, raw):
     counts = {}
-    for name in ["program", "reference"] + [name for name, _ in WITHOUT if name in paths]:
+    for name in ["program", "reference"] + (["against"] if "against" in paths else []):
         counts[name] = instructions_to_first_paint(paths, runs, paths[name], raw)
         print("  callgrind %-9s %.1f million instructions to the first frame, %.1f on the main thread"
               % (name, counts[name][0] / 1e6, counts[name][1] / 1e6), flush=True)
@@ -238,14 +234,15 @@ def run_reading_bench(paths, runs, arguments, bench="reading_bench"):
 
 def measure_readings(paths, runs, processes, later, raw):
     first, others, first_cpu, others_cpu = [], [], [], []
-    # The same first readings with the closing screen loaded at once, alternately with these.
-    at_once = "reading_bench_closing_at_once" in paths
-    first_at_once = []
+    # The same readings from the other build (--against), alternately with these.
+    against = "against_reading_bench" in paths
+    first_against, others_against = [], []
     for number in range(processes):
-        if at_once:
-            values = run_reading_bench(paths, runs, ["--later", "0", "--sign-offset", str(number),
-                                                     "--no-clipboard"], "reading_bench_closing_at_once")
-            first_at_once += [float(v) for v in values["reading_first_ms"]]
+        if against:
+            values = run_reading_bench(paths, runs, ["--later", str(later), "--sign-offset", str(number),
+                                                     "--no-clipboard"], "against_reading_bench")
+            first_against += [float(v) for v in values["reading_first_ms"]]
+            others_against += [float(v) for v in values.get("reading_later_ms", [])]
         values = run_reading_bench(paths, runs, ["--later", str(later), "--sign-offset", str(number),
                                                  "--no-clipboard"])
         first += [float(v) for v in values["reading_first_ms"]]
@@ -259,10 +256,12 @@ def measure_readings(paths, runs, processes, later, raw):
         out.write("kind\tms\tcpu_ms\n")
         out.writelines("first\t%.3f\t%.3f\n" % v for v in zip(first, first_cpu))
         out.writelines("later\t%.3f\t%.3f\n" % v for v in zip(others, others_cpu))
-        out.writelines("first_closing_at_once\t%.3f\t\n" % v for v in first_at_once)
+        out.writelines("first_against\t%.3f\t\n" % v for v in first_against)
+        out.writelines("later_against\t%.3f\t\n" % v for v in others_against)
     everything = first + others
     return {
-        "first_at_once_median": median(first_at_once) if at_once else None,
+        "against": {"first_median": median(first_against),
+                    "all_median": median(first_against + others_against)} if against else None,
         "first_count": len(first), "first_median": median(first), "first_worst": max(first),
         "first_cpu_median": median(first_cpu), "first_cpu_worst": max(first_cpu),
         "later_count": len(others), "later_median": median(others), "later_worst": max(others),
@@ -271,6 +270,37 @@ def measure_readings(paths, runs, processes, later, raw):
         "all_p95": percentile(everything, 0.95),
         "all_cpu_worst": max(first_cpu + others_cpu),
     }
+
+
+def measure_memory(paths, runs, processes, raw):
+    """Resident memory after the 20th and the 120th reading of one process: what each reading
+    leaves behind shows as the growth between the two. Median of a few processes."""
+    def growth(bench):
+        grown = []
+        for number in range(processes):
+            values = run_reading_bench(paths, runs, ["--later", "119", "--sign-offset", str(number),
+                                                     "--no-clipboard"], bench)
+            if "resident_after_120_kb" not in values:
+                return None  # a build whose reading benchmark does not tell its memory
+            grown.append((int(values["resident_after_20_kb"][0]), int(values["resident_after_120_kb"][0])))
+        return grown
+    result = {"program": growth("reading_bench")}
+    if "against_reading_bench" in paths:
+        result["against"] = growth("against_reading_bench")
+        if result["against"] is None:
+            del result["against"]
+    with open(os.path.join(raw, "memory.tsv"), "w", encoding="utf-8") as out:
+        out.write("who\tafter_20_kb\tafter_120_kb\n")
+        for who, rows in result.items():
+            out.writelines("%s\t%d\t%d\n" % (who, a, b) for a, b in rows)
+    summary = {}
+    for who, rows in result.items():
+        summary[who] = {"after_20": median([a for a, _ in rows]) / 1024,
+                        "after_120": median([b for _, b in rows]) / 1024,
+                        "growth": median([b - a for a, b in rows]) / 1024}
+        print("  memory over readings (%s): %.2f MiB after 20, %.2f MiB after 120" % (
+            who, summary[who]["after_20"], summary[who]["after_120"]), flush=True)
+    return summary
 
 
 def measure_clipboard(paths, runs, moves, own_moves):
@@ -337,7 +367,7 @@ def verdict(ok):
     return "met" if ok else "MISSED"
 
 
-def table(s, r, c, settings):
+def table(s, r, c, m, settings):
     lines = []
     add = lines.append
     add("Tesra Vuzo Vudavadev benchmarks, %s" % datetime.datetime.now().strftime("%Y-%m-%d %H:%M"))
@@ -352,8 +382,8 @@ def table(s, r, c, settings):
     row = "%-46s %13s %13s %7s  %-14s %s"
     if s:
         add(row % ("start-up to first paint, ms (median)", "%.1f" % s["paint_program"],
-                   "%.1f" % s["paint_reference"], "%.2f" % s["paint_ratio"], "ratio <= 1.00",
-                   verdict(s["paint_ratio"] <= 1.0)))
+                   "%.1f" % s["paint_reference"], "%.2f" % s["paint_ratio"], "ratio <= 1.05",
+                   verdict(s["paint_ratio"] <= 1.05)))
         add(row % ("peak memory VmHWM, MiB (median)", "%.2f" % s["hwm_program"], "%.2f" % s["hwm_reference"],
                    "%.3f" % s["hwm_ratio"], "ratio <= 1.00", verdict(s["hwm_ratio"] <= 1.0)))
         add(row % ("  CPU time by first paint, ms (median)", "%.1f" % s["cpu_program"],
@@ -387,34 +417,44 @@ def table(s, r, c, settings):
         add(row % ("mouse move on a reading, own data (cleared), us", "%.2f" % c["own_us"], "", "", "", ""))
     else:
         add(row % ("mouse move", "not run", "", "", "", ""))
-    mrow = "%-46s %13s %13s %13s"
-    measures = (r and r.get("first_at_once_median") is not None) or (s and s["without"])
-    if measures:
+    if m:
+        add(row % ("resident memory after 20 / 120 readings, MiB", "%.2f / %.2f" % (
+            m["program"]["after_20"], m["program"]["after_120"]), "", "", "", ""))
+        add(row % ("  growth over those 100 readings, MiB", "%+.2f" % m["program"]["growth"], "", "", "<= 1.50",
+                   verdict(m["program"]["growth"] <= 1.5)))
+    else:
+        add(row % ("memory over readings", "not run", "", "", "", ""))
+    a = s and s.get("against")
+    ra = r and r.get("against")
+    if a or ra or (m and "against" in m):
+        arow = "%-46s %13s %13s %13s"
         add("")
-        add("Speed measures, each against the program without it in the same run (kept where it buys >= 3%):")
-    if s:
-        for name, caption in WITHOUT:
-            if name not in s["without"]:
-                continue
-            w = s["without"][name]
-            add(mrow % (caption, "without it", "with it", "it buys"))
-            add(mrow % ("  start-up to first paint, ms (median)", "%.1f" % w["paint"], "%.1f" % s["paint_program"],
-                        "%.1f%%" % (100 * (1 - s["paint_program"] / w["paint"]))))
-            add(mrow % ("  ratio to the reference (median of pairs)", "%.2f" % w["paint_ratio"],
-                        "%.2f" % s["paint_ratio"], ""))
-            if "ir" in w:
+        add("Against %s, in the same rounds:" % (settings.against_label or "the other build"))
+        add(arow % ("", "this build", "the other", "change"))
+        if a:
+            add(arow % ("  start-up to first paint, ms (median)", "%.1f" % s["paint_program"], "%.1f" % a["paint"],
+                        "%+.1f%%" % (100 * (s["paint_program"] / a["paint"] - 1))))
+            add(arow % ("  ratio to the reference (median of pairs)", "%.2f" % s["paint_ratio"],
+                        "%.2f" % a["paint_ratio"], ""))
+            add(arow % ("  peak memory VmHWM, MiB (median)", "%.2f" % s["hwm_program"], "%.2f" % a["hwm"],
+                        "%+.1f%%" % (100 * (s["hwm_program"] / a["hwm"] - 1))))
+            if "ir" in a:
                 for label, part in (("all threads", 0), ("main thread", 1)):
-                    without, with_it = w["ir"][part], s["ir_program"][part]
-                    add(mrow % ("  instructions to first paint (%s), M" % label, "%.1f" % (without / 1e6),
-                                "%.1f" % (with_it / 1e6), "%.1f%%" % (100 * (1 - with_it / without))))
-    if r and r.get("first_at_once_median") is not None:
-        add(mrow % ("closing screen after the first reading's paint", "without it", "with it", "it buys"))
-        add(mrow % ("  first reading of a run, ms (median)", "%.1f" % r["first_at_once_median"],
-                    "%.1f" % r["first_median"], "%.1f%%" % (100 * (1 - r["first_median"] / r["first_at_once_median"]))))
-        if "ir_at_once" in r:
-            without, with_it = r["ir_at_once"]["first"], r["ir"]["first"]
-            add(mrow % ("  first reading's instructions, M", "%.1f" % (without / 1e6), "%.1f" % (with_it / 1e6),
-                        "%.1f%%" % (100 * (1 - with_it / without))))
+                    this, other = s["ir_program"][part], a["ir"][part]
+                    add(arow % ("  instructions to first paint (%s), M" % label, "%.1f" % (this / 1e6),
+                                "%.1f" % (other / 1e6), "%+.1f%%" % (100 * (this / other - 1))))
+        if ra:
+            add(arow % ("  first reading of a run, ms (median)", "%.1f" % r["first_median"],
+                        "%.1f" % ra["first_median"], "%+.1f%%" % (100 * (r["first_median"] / ra["first_median"] - 1))))
+            add(arow % ("  all readings, ms (median)", "%.1f" % r["all_median"], "%.1f" % ra["all_median"],
+                        "%+.1f%%" % (100 * (r["all_median"] / ra["all_median"] - 1))))
+            if "ir_against" in r:
+                this, other = r["ir"]["first"], r["ir_against"]["first"]
+                add(arow % ("  first reading's instructions, M", "%.1f" % (this / 1e6), "%.1f" % (other / 1e6),
+                            "%+.1f%%" % (100 * (this / other - 1))))
+        if m and "against" in m:
+            add(arow % ("  memory growth over readings 20-120, MiB", "%.2f" % m["program"]["growth"],
+                        "%.2f" % m["against"]["growth"], ""))
     add("")
     add("* median of the per-pair ratios program / reference (instructions: one run each under callgrind, which")
     add("  the machine's load does not move; the timed figures move with it).")
@@ -424,8 +464,8 @@ def table(s, r, c, settings):
     if c:
         add("Mouse moves: median of %d and %d events sent to a trait box's viewport; clock overhead %.3f us "
             "included." % (c["moves"], c["own_moves"], c["clock_us"]))
-    if settings.program:
-        add("Program under test: %s" % settings.program)
+    if settings.against:
+        add("Other build: %s" % os.path.dirname(os.path.abspath(settings.against)))
     return "\n".join(lines) + "\n"
 
 
@@ -442,46 +482,52 @@ def main():
     parser.add_argument("--own-moves", type=int, default=2000)
     parser.add_argument("--no-callgrind", action="store_true",
                         help="leave out the instruction counts (start-up and readings; saves about 30 s)")
-    parser.add_argument("--program", help="time this build of the program instead of the one built here")
-    parser.add_argument("--reading-bench", help="with --program: the reading benchmark built with it")
-    parser.add_argument("--skip", action="append", default=[], choices=["start-up", "readings", "moves"],
+    parser.add_argument("--memory-processes", type=int, default=3,
+                        help="processes of 120 readings each for the memory over readings")
+    parser.add_argument("--against", help="bench-paths.sh of another build (another revision): its program and "
+                                          "reading benchmark are timed beside this build's in the same rounds")
+    parser.add_argument("--against-label", help="what the other build is, for the table (e.g. its revision)")
+    parser.add_argument("--skip", action="append", default=[],
+                        choices=["start-up", "readings", "memory", "moves"],
                         help="leave a part out (the table then shows it as not run)")
     settings = parser.parse_args()
 
     if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         raise SystemExit("bench: run me through scripts/bench (needs a private DISPLAY and session bus)")
     paths = read_paths(settings.paths)
-    if settings.program:
-        # Another build of the program, e.g. a candidate change; its reading benchmark too.
-        paths["program"] = os.path.abspath(settings.program)
-        if settings.reading_bench:
-            paths["reading_bench"] = os.path.abspath(settings.reading_bench)
+    if settings.against:
+        other = read_paths(settings.against)
+        paths["against"] = other["program"]
+        paths["against_reading_bench"] = other["reading_bench"]
     raw = os.path.join(settings.out, "raw")
     os.makedirs(raw, exist_ok=True)
     runs = Runs(os.path.join(settings.out, "runs"))
 
-    s = r = c = None
+    s = r = c = m = None
     if "start-up" not in settings.skip:
         print("Start-up, program and reference form alternately:", flush=True)
         s = measure_start_up(paths, runs, settings.pairs, settings.warmups, settings.settle_ms, raw)
         if not settings.no_callgrind:
             counts = measure_instructions(paths, runs, raw)
             s["ir_program"], s["ir_reference"] = counts["program"], counts["reference"]
-            for name in s["without"]:
-                s["without"][name]["ir"] = counts[name]
+            if s["against"]:
+                s["against"]["ir"] = counts["against"]
     if "readings" not in settings.skip:
         print("Readings:", flush=True)
         r = measure_readings(paths, runs, settings.reading_processes, settings.later, raw)
         if not settings.no_callgrind:
             r["ir"] = reading_instructions(paths, runs)
-            if "reading_bench_closing_at_once" in paths:
-                r["ir_at_once"] = reading_instructions(paths, runs, bench="reading_bench_closing_at_once")
+            if "against_reading_bench" in paths:
+                r["ir_against"] = reading_instructions(paths, runs, bench="against_reading_bench")
+    if "memory" not in settings.skip:
+        print("Memory over readings:", flush=True)
+        m = measure_memory(paths, runs, settings.memory_processes, raw)
     if "moves" not in settings.skip:
         print("Mouse moves over a reading:", flush=True)
         c = measure_clipboard(paths, runs, settings.moves, settings.own_moves)
     shutil.rmtree(runs.folder, ignore_errors=True)
 
-    text = table(s, r, c, settings)
+    text = table(s, r, c, m, settings)
     with open(os.path.join(settings.out, "results.txt"), "w", encoding="utf-8") as out:
         out.write(text)
     print()

@@ -12,7 +12,8 @@
 // Each reading is for a different sign (birth month), starting at month --sign-offset.
 //
 // Prints key=value lines: "reading_first_ms=.. cpu_ms=..", "reading_later_ms=.. cpu_ms=.." (one
-// per reading, wall time and the process's CPU time),
+// per reading, wall time and the process's CPU time), "resident_after_20_kb=.." and
+// "resident_after_120_kb=.." (resident memory once that many readings are done),
 // "move_other_us=<median>", "move_own_us=<median>" and a few checks. Run it on a real X
 // server (QT_QPA_PLATFORM=xcb) so window mapping, exposure and the clipboard are real.
 
@@ -327,8 +328,9 @@ int main(int argc, char *argv[])
         goBack();
         enterBirthDate(main, signOffset + i + 1);
         printReading("later", timeReading(main));
-        if ((i + 2) % 40 == 0)
-            std::printf("resident_after_%d_kb=%ld\n", i + 2, residentKb());
+        // Memory over readings: what a reading leaves behind shows between the 20th and 120th.
+        if (const int readings = i + 2; readings == 20 || readings == 120)
+            std::printf("resident_after_%d_kb=%ld\n", readings, residentKb());
     }
     std::fflush(stdout);
 
