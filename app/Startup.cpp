@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AppInfo.h"
 #include "ClickLabel.h"
 #include "Desktop.h"
 #include "Fonts.h"
@@ -121,7 +122,7 @@ int RunApplication(int argc, char **argv)
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     // The app id under Wayland: the desktop entry's name, so the desktop finds its icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(VuzoVersion::kAppId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::kAppId));
     QApplication application(count, arguments.data());
     PrepareApplication();
     QtDesktop desktop;

@@ -1,12 +1,12 @@
 # The program's names, version and the maker's site, from the values the top-level
 # CMakeLists.txt sets once:
-#  - generated/VuzoVersion.h for the C++ code, reached as #include "VuzoVersion.h" through
+#  - generated/AppInfo.h for the C++ code, reached as #include "AppInfo.h" through
 #    the services and everything above them;
 #  - generated/vuzo-names.env (NAME=value lines, for a shell to source) for the scripts that
 #    check the built program and its package; the packaging tests get the same values in
 #    their environment (VUZO_NAMES_ENVIRONMENT).
 set(VUZO_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
-configure_file(cmake/VuzoVersion.h.in "${VUZO_GENERATED_DIR}/VuzoVersion.h" @ONLY)
+configure_file(cmake/AppInfo.h.in "${VUZO_GENERATED_DIR}/AppInfo.h" @ONLY)
 
 set(VUZO_NAMES_ENVIRONMENT
     "VUZO_DISPLAY_NAME=${VUZO_DISPLAY_NAME}"

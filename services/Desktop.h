@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VuzoVersion.h"
-
 #include <QDate>
 #include <QString>
 
@@ -55,8 +53,3 @@ public:
     // Installs the layer the program uses; the caller keeps ownership.
     static void install(Desktop *desktop);
 };
-
-namespace AppText {
-inline constexpr const char *kTitle = VuzoVersion::kDisplayName;
-inline constexpr const char *kCaption = VuzoVersion::kCaption;
-} // namespace AppText

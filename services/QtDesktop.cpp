@@ -1,5 +1,6 @@
 #include "QtDesktop.h"
 
+#include "AppInfo.h"
 #include "UserFolders.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
 {
     QWidget *owner = parent ? parent : QApplication::activeWindow();
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromLatin1(AppText::kTitle), text,
+                    QString::fromLatin1(AppInfo::kTitle), text,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
     // A box shown while the program has no window (the update question, "Application is

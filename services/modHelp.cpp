@@ -1,5 +1,6 @@
 #include "modHelp.h"
 
+#include "AppInfo.h"
 #include "Desktop.h"
 #include "WindowLifetime.h"
 
@@ -11,16 +12,16 @@ namespace Site {
 namespace {
 QString onMain(QLatin1StringView path)
 {
-    return QString::fromLatin1(kMainHost) + path;
+    return QString::fromLatin1(AppInfo::kSiteAddress) + path;
 }
 QString onHelp(QLatin1StringView path)
 {
-    return u"https://help."_s + QLatin1StringView(kDomain) + path;
+    return u"https://help."_s + QLatin1StringView(AppInfo::kSiteDomain) + path;
 }
 } // namespace
 QString homePage()
 {
-    return QString::fromLatin1(kMainHost);
+    return QString::fromLatin1(AppInfo::kSiteAddress);
 }
 QString helpPage()
 {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "VuzoVersion.h"
-
 #include <QString>
 
-// The maker's web pages. Every address is defined once, here.
+// The maker's web pages. Every address is defined once, here: the main site is the one the
+// build gives the program and its packaging (AppInfo), the help site its sibling host under
+// the same domain.
 namespace Site {
-// The main site comes from the build, which gives the same address to the packaging; the
-// help site is its sibling host under the same domain.
-inline constexpr const char *kMainHost = VuzoVersion::kMakerSite;
-inline constexpr const char *kSiteName = VuzoVersion::kSiteHost;
-inline constexpr const char *kDomain = VuzoVersion::kSiteDomain;
 QString homePage();
 QString helpPage();
 QString downloadPage();

@@ -1,5 +1,6 @@
 #include "modTellAFriend.h"
 
+#include "AppInfo.h"
 #include "Desktop.h"
 #include "modHelp.h"
 
@@ -43,7 +44,7 @@ QString TrimSpaces(const QString &text)
 
 QString BuildReferralAddress(const ReferralRequest &request)
 {
-    QString address = QString::fromLatin1(Site::kMainHost) + u"/orvu-refer-a-friend.php"_s;
+    QString address = QString::fromLatin1(AppInfo::kSiteAddress) + u"/orvu-refer-a-friend.php"_s;
     QChar separator = u'?';
     for (const ReferralField &field : kReferralFields) {
         address += separator + QLatin1StringView(field.key) + u'=' + encoded(request.*field.value);

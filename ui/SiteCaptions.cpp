@@ -1,5 +1,6 @@
 #include "SiteCaptions.h"
 
+#include "AppInfo.h"
 #include "modHelp.h"
 
 #include <QFont>
@@ -13,14 +14,14 @@ namespace SiteCaptions {
 QString banner()
 {
     return u"The Most Popular Mystic Discussion Board. The Best Astrology Resource Online. Visit "_s +
-           QLatin1StringView(Site::kSiteName) + u" Now"_s;
+           QLatin1StringView(AppInfo::kSiteHost) + u" Now"_s;
 }
 
 QString unbrokenAddresses(const QString &text, const QFont &font)
 {
     // The non-breaking hyphen looks like the hyphen; a font without it gets the hyphen
     // followed by a word joiner, which shows nothing and forbids the break as well.
-    const QLatin1StringView address(Site::kSiteName);
+    const QLatin1StringView address(AppInfo::kSiteHost);
     constexpr char16_t kNonBreakingHyphen = 0x2011;
     constexpr char16_t kWordJoiner = 0x2060;
     const QString glue = QFontMetrics(font).inFont(QChar(kNonBreakingHyphen)) ? QString(QChar(kNonBreakingHyphen))

@@ -1,5 +1,6 @@
 #include "WindowSetUp.h"
 
+#include "AppInfo.h"
 #include "Desktop.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ QIcon appIcon()
 
 void prepare(QWidget *window, QWidget *client, QSize clientSize)
 {
-    window->setWindowTitle(QString::fromLatin1(AppText::kCaption));
+    window->setWindowTitle(QString::fromLatin1(AppInfo::kCaption));
     window->setWindowIcon(appIcon());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | (window->windowFlags() & Qt::WindowStaysOnTopHint));

@@ -1,9 +1,9 @@
 #include "frmAbout.h"
 #include "ui_frmAbout.h"
 
+#include "AppInfo.h"
 #include "Colours.h"
 #include "Desktop.h"
-#include "Fonts.h"
 #include "WindowSetUp.h"
 #include "modHelp.h"
 
@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 frmAbout::frmAbout(QWidget *owner) : QDialog(owner), LoadedForm(this), ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
-    Fonts::useFallbackFaces(this);
     WindowSetUp::prepare(this, this, QSize(455, 258));
 
     using namespace Colours;
@@ -30,8 +29,8 @@ frmAbout::frmAbout(QWidget *owner) : QDialog(owner), LoadedForm(this), ui(std::m
     // Loaded anew for each showing: it draws with the palettes the last one drew with.
     shareAmongWindows(this);
 
-    ui->Label2->setText(QString::fromLatin1(AppText::kCaption));
-    ui->lblHomePage->setText(u"Click here to visit "_s + QLatin1StringView(Site::kSiteName));
+    ui->Label2->setText(QString::fromLatin1(AppInfo::kCaption));
+    ui->lblHomePage->setText(u"Click here to visit "_s + QLatin1StringView(AppInfo::kSiteHost));
     ui->Label2->adjustSize();
     ui->lblHomePage->adjustSize();
     ui->lblCoBrand->adjustSize();

@@ -1,10 +1,10 @@
 #include "frmClosingScreen.h"
 #include "ui_frmClosingScreen.h"
 
+#include "AppInfo.h"
 #include "Colours.h"
 #include "Desktop.h"
 #include "EnterKey.h"
-#include "Fonts.h"
 #include "SiteCaptions.h"
 #include "WindowSetUp.h"
 #include "modHelp.h"
@@ -112,7 +112,6 @@ frmClosingScreen::frmClosingScreen(Load load)
     : QWidget(nullptr), LoadedForm(this), ui(std::make_unique<Ui::frmClosingScreen>())
 {
     ui->setupUi(this);
-    Fonts::useFallbackFaces(this);
     WindowSetUp::prepare(this, this, QSize(741, 315));
 
     using namespace Colours;
@@ -125,14 +124,14 @@ frmClosingScreen::frmClosingScreen(Load load)
     // The tick box answers a click or Space only, as a tick box does.
     pressOnEnter({ui->cmdClose, ui->cmdSubmit});
 
-    const QLatin1StringView site(Site::kSiteName);
+    const QLatin1StringView site(AppInfo::kSiteHost);
     ui->Check1->setText(u"Click Here To Visit "_s + site + u" Now"_s);
     shrinkButtonToFit(ui->Check1);
     ui->Label3->setText(QLatin1StringView(kPromotionFirst) + QString(kParagraphGap, u' ') +
                         QLatin1StringView(kPromotionSecond));
     shrinkToFit(ui->Label3, ui->Label3->text(), ui->Label3->size(), Qt::TextWordWrap);
     shrinkToFit(ui->lblGoToHome, ui->lblGoToHome->text(), ui->lblGoToHome->size(), Qt::TextSingleLine);
-    ui->Label1->setText(QString::fromLatin1(AppText::kCaption));
+    ui->Label1->setText(QString::fromLatin1(AppInfo::kCaption));
     ui->Label1->adjustSize();
     ui->lblGoToHome->adjustSize();
 
@@ -177,7 +176,7 @@ QString frmClosingScreen::appealMessage(int index)
     }};
     if (index < 0 || index >= kAppealCount)
         return {};
-    return pieces[static_cast<std::size_t>(index)].join(QLatin1StringView(Site::kSiteName));
+    return pieces[static_cast<std::size_t>(index)].join(QLatin1StringView(AppInfo::kSiteHost));
 }
 
 void frmClosingScreen::Form_Load(Load load)

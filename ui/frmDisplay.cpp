@@ -4,7 +4,6 @@
 #include "Colours.h"
 #include "Desktop.h"
 #include "EnterKey.h"
-#include "Fonts.h"
 #include "SignProfile.h"
 #include "SiteCaptions.h"
 #include "SiteLinks.h"
@@ -34,7 +33,6 @@ void setValue(QLabel *label, std::string_view value)
 frmDisplay::frmDisplay(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmDisplay>())
 {
     ui->setupUi(this);
-    Fonts::useFallbackFaces(this);
     WindowSetUp::prepare(this, ui->centralWidget, QSize(528, 429));
 
     // The client area takes the window's colours; the menu bar keeps the desktop's.

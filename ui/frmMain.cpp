@@ -5,7 +5,6 @@
 #include "Desktop.h"
 #include "DropDownList.h"
 #include "EnterKey.h"
-#include "Fonts.h"
 #include "NameKeyFilter.h"
 #include "SiteCaptions.h"
 #include "SiteLinks.h"
@@ -87,7 +86,6 @@ QPixmap SunSignPictureList::picture(int position) const
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), LoadedForm(this), ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
-    Fonts::useFallbackFaces(this);
     WindowSetUp::prepare(this, ui->centralWidget, QSize(497, 281));
 
     // The client area takes the window's colours; the menu bar keeps the desktop's.

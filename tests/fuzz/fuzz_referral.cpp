@@ -4,6 +4,7 @@
 //
 // Input: the five entries as UTF-8, separated by 0xFF bytes (which UTF-8 never uses).
 
+#include "AppInfo.h"
 #include "FuzzCheck.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QUrl url(address, QUrl::StrictMode);
     FUZZ_CHECK(url.isValid(), "invalid address %s: %s", qPrintable(address), qPrintable(url.errorString()));
     FUZZ_CHECK(url.toString(QUrl::FullyEncoded) == address, "address %s changes when parsed", qPrintable(address));
-    const QUrl site(QString::fromLatin1(Site::kMainHost));
+    const QUrl site(QString::fromLatin1(AppInfo::kSiteAddress));
     FUZZ_CHECK(url.scheme() == site.scheme() && url.host() == site.host(), "address %s leaves the site",
                qPrintable(address));
 

@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "MessageBoxWatch.h"
 #include "QtDesktop.h"
 #include "UserFolders.h"
@@ -568,7 +569,7 @@ void TestQtDesktop::messageBox()
                          });
 
     QVERIFY(seen.found);
-    QCOMPARE(seen.title, QLatin1StringView(VuzoVersion::kDisplayName));
+    QCOMPARE(seen.title, QLatin1StringView(AppInfo::kTitle));
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.icon, shownIcon);
     QCOMPARE(seen.buttons, shownButtons);

@@ -1,5 +1,6 @@
 #include "ProgramTest.h"
 
+#include "AppInfo.h"
 #include "ClickLabel.h"
 #include "frmAbout.h"
 
@@ -232,10 +233,10 @@ void TestAbout::captionsFitTheWindow()
 {
     auto *about = new frmAbout;
     QCOMPARE(about->size(), QSize(455, 258));
-    QCOMPARE(about->windowTitle(), QLatin1StringView(VuzoVersion::kCaption));
-    QCOMPARE(child<QLabel>(about, u"Label2"_s)->text(), QLatin1StringView(VuzoVersion::kCaption));
+    QCOMPARE(about->windowTitle(), QLatin1StringView(AppInfo::kCaption));
+    QCOMPARE(child<QLabel>(about, u"Label2"_s)->text(), QLatin1StringView(AppInfo::kCaption));
     QCOMPARE(child<QLabel>(about, u"lblHomePage"_s)->text(),
-             u"Click here to visit "_s + QLatin1StringView(Site::kSiteName));
+             u"Click here to visit "_s + QLatin1StringView(AppInfo::kSiteHost));
 
     for (const char *name : {"Label1", "Label2", "Label3", "lblHomePage", "lblCoBrand"}) {
         auto *label = child<QLabel>(about, QLatin1StringView(name));

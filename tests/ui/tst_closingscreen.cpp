@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "ProgramTest.h"
 #include "Steps.h"
 
@@ -105,7 +106,7 @@ private:
     void dismiss() override { hide(); }
 };
 
-const QString kSite = QString::fromLatin1(Site::kSiteName);
+const QString kSite = QString::fromLatin1(AppInfo::kSiteHost);
 
 } // namespace
 
@@ -277,8 +278,8 @@ void TestClosingScreen::loadShowsOnTop()
     const QPoint offCentre =
         screen->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(screen->windowTitle(), QLatin1StringView(VuzoVersion::kCaption));
-    QCOMPARE(child<QLabel>(screen, u"Label1"_s)->text(), QLatin1StringView(VuzoVersion::kCaption));
+    QCOMPARE(screen->windowTitle(), QLatin1StringView(AppInfo::kCaption));
+    QCOMPARE(child<QLabel>(screen, u"Label1"_s)->text(), QLatin1StringView(AppInfo::kCaption));
 }
 
 void TestClosingScreen::showOnTopKeepsTheLoadedWindow()

@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "OpenWindow.h"
 #include "ProgramTest.h"
 #include "Steps.h"
@@ -625,7 +626,7 @@ void TestLegibility::addressStaysWholeWhereCaptionsWrap()
                  qPrintable(u"U+%1 missing"_s.arg(character.unicode(), 4, 16, QChar(u'0'))));
 
     // The address as shown: each hyphen may be a non-breaking one, or one followed by a joiner.
-    QStringList pieces = QString::fromLatin1(Site::kSiteName).split(u'-');
+    QStringList pieces = QString::fromLatin1(AppInfo::kSiteHost).split(u'-');
     for (QString &piece : pieces)
         piece = QRegularExpression::escape(piece);
     const QRegularExpression address(pieces.join(u"[-\u2011]\u2060?"_s));
@@ -637,7 +638,7 @@ void TestLegibility::addressStaysWholeWhereCaptionsWrap()
     QVERIFY(!spans.isEmpty());
 
     const int widest = label->contentsRect().width() - 2 * label->margin();
-    const int narrowest = metrics.horizontalAdvance(QLatin1StringView(Site::kSiteName));
+    const int narrowest = metrics.horizontalAdvance(QLatin1StringView(AppInfo::kSiteHost));
     QStringList broken;
     for (int width = narrowest; width <= widest; ++width) {
         QTextLayout layout(shown, label->font());
