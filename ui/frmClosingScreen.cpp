@@ -5,6 +5,7 @@
 #include "Colours.h"
 #include "Desktop.h"
 #include "EnterKey.h"
+#include "Fonts.h"
 #include "SiteCaptions.h"
 #include "WindowSetUp.h"
 #include "modHelp.h"
@@ -143,6 +144,8 @@ frmClosingScreen::frmClosingScreen(Load load)
         setBoxValue(boxes[at], boxes[at] == ui->txtMessage ? placeholder + u"\r\n"_s : placeholder);
         boxes[at]->setAccessibleName(placeholder);
         boxes[at]->installEventFilter(this);
+        // Names and messages to a friend may be written in any script.
+        Fonts::shapeTypedText(boxes[at]);
     }
 
     connect(ui->txtMessage, &QPlainTextEdit::textChanged, this,

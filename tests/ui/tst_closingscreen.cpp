@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -138,6 +140,8 @@ private slots:
     void submitChecks_data();
     void submitChecks();
     void untouchedMessageIsHandedOnWithItsLineBreak();
+    void referralBoxesShapeJoiningScripts_data();
+    void referralBoxesShapeJoiningScripts();
     void referralBoxesHaveLimits_data();
     void referralBoxesHaveLimits();
     void longestReferralFitsOneArgument();
@@ -569,6 +573,37 @@ void TestClosingScreen::untouchedMessageIsHandedOnWithItsLineBreak()
     QCOMPARE(desktop().openedUrls.size(), 1);
     const QUrlQuery query{QUrl(desktop().openedUrls.first())};
     QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
+}
+
+void TestClosingScreen::referralBoxesShapeJoiningScripts_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char *box : {"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// A name or message in Arabic shows its letters joined, as that script is written.
+void TestClosingScreen::referralBoxesShapeJoiningScripts()
+{
+    QFETCH(QString, box);
+    const QFont font = child(activeScreen(), box)->font();
+    const auto glyphsOf = [&font](const QString &text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<quint32> glyphs;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            glyphs += run.glyphIndexes();
+        return glyphs;
+    };
+    const QString word = u"\u0633\u0644\u0627\u0645"_s;
+    QList<quint32> isolated;
+    for (const QChar letter : word)
+        isolated += glyphsOf(QString(letter));
+    if (isolated.contains(0))
+        QSKIP("this machine has no face for Arabic");
+    QVERIFY(glyphsOf(word) != isolated);
 }
 
 void TestClosingScreen::referralBoxesHaveLimits_data()
