@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Desktop.h"
+#include "Platform.h"
 
-#include <QHash>
 #include <QString>
 
 #include <random>
-
-QT_BEGIN_NAMESPACE
-class QLockFile;
-QT_END_NAMESPACE
 
 // The desktop layer of the running program: Qt and the operating system behind it.
 class QtDesktop final : public Desktop
@@ -32,9 +28,5 @@ public:
 
 private:
     std::mt19937 m_generator;
-#ifdef Q_OS_UNIX
-    QHash<QString, int> m_heldLocks; // lock file path -> open descriptor
-#else
-    QHash<QString, QLockFile *> m_heldLocks;
-#endif
+    Platform::CopyLock m_copyLock;
 };
