@@ -1,7 +1,8 @@
 # A Windows build made on Linux runs its test programs under wine: ctest puts wine in front of
 # each one (CMAKE_CROSSCOMPILING_EMULATOR) and gives it the environment below, so a plain
 # `ctest` in the build folder runs them headless. The wine prefix is the build folder's own
-# (wine/), made once by the wine_prefix test that every test program needs.
+# (wine/), made once by the wine_prefix test that every test program needs; in it a recorder
+# stands in for the browser, so a page the shell is asked to open is written to a file.
 #
 # Wine hands a Windows program Qt's variables only under a WINE prefix: WINEQT_QPA_PLATFORM
 # reaches the program as QT_QPA_PLATFORM. QtTest writes its results to the debugger, not to
@@ -49,12 +50,18 @@ set(VUZO_TEST_ENVIRONMENT
     "WINEQT_FORCE_STDERR_LOGGING=1"
     "WINEQT_QPA_FONTDIR=Z:${VUZO_WINE_FONTS}"
     # Qt's libraries and the compiler's runtime, which sit together in the kit's bin folder.
-    "WINEPATH=Z:$<TARGET_FILE_DIR:Qt6::Core>")
+    "WINEPATH=Z:$<TARGET_FILE_DIR:Qt6::Core>"
+    # Where the prefix's stand-in for the browser writes the addresses the shell hands it.
+    "VUZO_PAGE_LOG=Z:${CMAKE_BINARY_DIR}/wine-pages.log")
 set(VUZO_TEST_ENVIRONMENT_MODIFICATION "DISPLAY=unset:" "WAYLAND_DISPLAY=unset:")
+
+# The prefix's program for web addresses: it records what the shell hands it.
+add_executable(page_recorder ${PROJECT_SOURCE_DIR}/tests/wine/page_recorder.cpp)
 
 add_test(NAME wine_prefix
     COMMAND bash "${PROJECT_SOURCE_DIR}/tests/wine/prepare-prefix" "${VUZO_WINE}" "${VUZO_WINESERVER}"
-            "${VUZO_WINE_FONTS}" "${CMAKE_BINARY_DIR}/wine-home")
+            "${VUZO_WINE_FONTS}" "${CMAKE_BINARY_DIR}/wine-home" "$<TARGET_FILE:page_recorder>"
+            "${CMAKE_BINARY_DIR}/wine-pages.log")
 set_tests_properties(wine_prefix PROPERTIES
     FIXTURES_SETUP wine
     ENVIRONMENT "${VUZO_TEST_ENVIRONMENT}"

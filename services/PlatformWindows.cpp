@@ -18,15 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const wchar_t *wide(const QString &text)
-{
-    return reinterpret_cast<const wchar_t *>(text.utf16());
-}
-
-} // namespace
-
 namespace Platform {
 
 // HKEY_CURRENT_USER\Software\<maker>\<application>, read and written there alone: neither
@@ -59,7 +50,7 @@ bool CopyLock::heldByAnotherCopy(const QString &applicationName)
     if (m_held.contains(path))
         return false;
     const HANDLE file =
-        ::CreateFileW(wide(path), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+        ::CreateFileW(qUtf16Printable(path), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return ::GetLastError() == ERROR_SHARING_VIOLATION;
@@ -72,7 +63,7 @@ bool CopyLock::heldByAnotherCopy(const QString &applicationName)
 // a normal window. What the shell answers is not looked at.
 void openPage(const QString &address)
 {
-    ::ShellExecuteW(nullptr, L"Open", wide(address), nullptr, L"C:\\", SW_SHOWNORMAL);
+    ::ShellExecuteW(nullptr, L"Open", qUtf16Printable(address), nullptr, L"C:\\", SW_SHOWNORMAL);
 }
 
 } // namespace Platform

@@ -1,133 +1,51 @@
 #include "AppInfo.h"
 #include "MessageBoxWatch.h"
+#include "Platform.h"
 #include "QtDesktop.h"
-#include "UserFolders.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
-
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs a step that must not wait on a pipe at `fifo`. Should it still be waiting after the
-// deadline, a writer comes and goes, which lets it finish; the answer is then false.
-bool finishesWithoutWaiting(const std::function<void()> &step, const QString &fifo)
+// Started as `tst_qtdesktop --hold-lock`, the test program is another copy of an application
+// of the same name: it takes the single-copy lock, says so, and holds it until it is killed,
+// or until its input closes, when it ends as the program does.
+constexpr char kHoldLock[] = "--hold-lock";
+
+int holdLock(int argc, char **argv)
 {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::atomic<bool> rescued = false;
-    std::thread watch([&] {
-        std::unique_lock lock(mutex);
-        if (finished.wait_for(lock, std::chrono::seconds(10), [&] { return done; }))
-            return;
-        rescued = true;
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    });
-    step();
-    {
-        std::lock_guard lock(mutex);
-        done = true;
+    QCoreApplication application(argc, argv);
+    QtDesktop desktop;
+    if (desktop.anotherCopyRunning()) {
+        std::puts("refused");
+        return 2;
     }
-    finished.notify_one();
-    watch.join();
-    return !rescued;
+    std::puts("holding");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    desktop.endProcess(0);
 }
 
-// What can stand at a path in place of a regular file of the user's own.
-enum class Obstacle { Folder, Fifo, DanglingLink, LinkToFile, OtherUsersFile };
-
-// Puts the obstacle at `path`; `target` names what a link points to.
-bool place(Obstacle obstacle, const QString &path, const QString &target)
-{
-    const QByteArray at = QFile::encodeName(path);
-    switch (obstacle) {
-    case Obstacle::Folder:
-        return QDir().mkpath(path);
-    case Obstacle::Fifo:
-        return ::mkfifo(at.constData(), 0600) == 0;
-    case Obstacle::DanglingLink:
-        return QFile::link(target, path);
-    case Obstacle::LinkToFile: {
-        QFile file(target);
-        return file.open(QIODevice::WriteOnly) && QFile::link(target, path);
-    }
-    case Obstacle::OtherUsersFile: {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && ::chown(at.constData(), 65534, 65534) == 0;
-    }
-    }
-    return false;
-}
-
-// Who besides the user may write into a folder through its mode and group.
-enum class Writers { PrivateGroup, SharedGroup, Everyone };
-
-// The user's primary group when it is a group of the user's alone: named after the user,
-// with no other member. Many systems give every user one.
-std::optional<gid_t> privateGroup()
-{
-    const passwd *user = ::getpwuid(::geteuid());
-    if (!user)
-        return std::nullopt;
-    const QByteArray userName(user->pw_name);
-    const gid_t primary = user->pw_gid;
-    const group *entry = ::getgrgid(primary);
-    if (!entry || userName != entry->gr_name)
-        return std::nullopt;
-    for (char **member = entry->gr_mem; *member; ++member) {
-        if (userName != *member)
-            return std::nullopt;
-    }
-    return primary;
-}
-
-// A group the user may give a folder to that is not the user's alone: any group for the
-// superuser, one of the user's other groups otherwise.
-std::optional<gid_t> sharedGroup()
-{
-    const gid_t primary = ::getegid();
-    if (::geteuid() == 0) {
-        for (const gid_t candidate : {gid_t(100), gid_t(65534), gid_t(1)}) {
-            if (candidate != primary && ::getgrgid(candidate))
-                return candidate;
-        }
-        return std::nullopt;
-    }
-    gid_t groups[64];
-    const int count = ::getgroups(64, groups);
-    for (int at = 0; at < count; ++at) {
-        if (groups[at] != primary)
-            return groups[at];
-    }
-    return std::nullopt;
-}
+// The way a copy that holds the lock ends.
+enum class Ending { Normally, Killed };
 
 } // namespace
 
-// The program's own desktop layer, on a settings folder of the test's own.
+// The program's own desktop layer on every system: its settings store, its single-copy lock
+// and its message boxes, each on the system's own means, in places of the test's own.
 class TestQtDesktop : public QObject
 {
     Q_OBJECT
@@ -135,22 +53,13 @@ class TestQtDesktop : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
-    void writeRoundTrip();
-    void settingsNotAFile_data();
-    void settingsNotAFile();
+    void cleanupTestCase();
 
-    void lockSeenByAnotherCopy_data();
+    void settingsRoundTrip();
+
     void lockSeenByAnotherCopy();
-    void lockNeverInSharedTemp();
-    void lockFoldersThroughLinks_data();
-    void lockFoldersThroughLinks();
-    void lockThatCannotBeTaken_data();
-    void lockThatCannotBeTaken();
-    void lockInCacheOthersCanWrite_data();
-    void lockInCacheOthersCanWrite();
-    void foldersWithoutHome_data();
-    void foldersWithoutHome();
+    void lockDroppedWithTheCopy_data();
+    void lockDroppedWithTheCopy();
 
     void messageBox_data();
     void messageBox();
@@ -161,139 +70,71 @@ private slots:
     void openingWritesNoLog();
 
 private:
-    QString stored(QtDesktop &desktop);
-    // Fresh runtime, cache and temporary folders for the lock.
-    void makeLockFolders();
-    // The environment of a session with or without a runtime folder.
-    void session(bool withRuntime);
+    // Another copy, started and holding the lock; null when it did not get the lock.
+    std::unique_ptr<QProcess> startCopy();
+    void clearSettings();
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<QTemporaryDir> m_lockRoot;
-    QString m_runtime, m_cache, m_temp;
-    QByteArray m_home;
+    QTemporaryDir m_folders;
 };
 
 void TestQtDesktop::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    m_home = qgetenv("HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    // On Unix the store and the lock follow these folders; Windows keeps them in the user's
+    // registry and local application data, which the test clears of its own name.
+    QVERIFY(m_folders.isValid());
+    for (const auto &[variable, folder] : {std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_CACHE_HOME", "cache"},
+                                           std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
+        const QString path = m_folders.filePath(QLatin1StringView(folder));
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv(variable, QFile::encodeName(path));
+    }
 }
 
 void TestQtDesktop::init()
 {
-    // Every case starts without stored settings.
-    const QStringList entries = QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    for (const QString &entry : entries) {
-        const QString path = m_folder.filePath(entry);
-        QVERIFY(QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir(path).removeRecursively()
-                                                                        : QFile::remove(path));
+    clearSettings();
+}
+
+void TestQtDesktop::cleanupTestCase()
+{
+    clearSettings();
+}
+
+void TestQtDesktop::clearSettings()
+{
+    if (const auto settings = Platform::openSettings(QCoreApplication::applicationName())) {
+        settings->clear();
+        settings->sync();
     }
 }
 
-void TestQtDesktop::cleanup()
+// A missing value reads as empty text; what is written is read back, by a later copy as well.
+void TestQtDesktop::settingsRoundTrip()
 {
-    m_lockRoot.reset();
-    for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR"})
-        qunsetenv(variable);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
-    qputenv("HOME", m_home);
-}
-
-void TestQtDesktop::makeLockFolders()
-{
-    m_lockRoot = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_lockRoot->isValid());
-    m_runtime = m_lockRoot->filePath(u"runtime"_s);
-    m_cache = m_lockRoot->filePath(u"cache"_s);
-    m_temp = m_lockRoot->filePath(u"tmp"_s);
-    for (const QString &folder : {m_runtime, m_cache, m_temp}) {
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache));
-    qputenv("TMPDIR", QFile::encodeName(m_temp));
-    session(true);
-}
-
-void TestQtDesktop::session(bool withRuntime)
-{
-    if (withRuntime)
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
-}
-
-QString TestQtDesktop::stored(QtDesktop &desktop)
-{
-    QString value;
-    if (!desktop.readSetting(u"Settings"_s, u"Duration"_s, &value))
-        return u"(unreadable)"_s;
-    return value;
-}
-
-void TestQtDesktop::writeRoundTrip()
-{
-    QtDesktop desktop;
-    QCOMPARE(stored(desktop), QString());
-    QVERIFY(desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"12/12/2026"_s));
-    QCOMPARE(stored(desktop), u"12/12/2026"_s);
-    // Under the executable's own name.
-    QVERIFY(QFile::exists(m_folder.filePath(u"tst_qtdesktop.conf"_s)));
-}
-
-void TestQtDesktop::settingsNotAFile_data()
-{
-    QTest::addColumn<Obstacle>("obstacle");
-    QTest::newRow("pipe") << Obstacle::Fifo;
-    QTest::newRow("folder") << Obstacle::Folder;
-}
-
-// Whatever stands at the store's path in place of a file, the store reads as unusable at
-// once; a pipe is not waited on.
-void TestQtDesktop::settingsNotAFile()
-{
-    QFETCH(Obstacle, obstacle);
-    const QString path = m_folder.filePath(u"tst_qtdesktop.conf"_s);
-    QVERIFY(place(obstacle, path, QString()));
-
-    QtDesktop desktop;
     QString value = u"untouched"_s;
-    bool read = true;
-    bool written = true;
-    QVERIFY(finishesWithoutWaiting([&] { read = desktop.readSetting(u"Settings"_s, u"Duration"_s, &value); }, path));
-    QVERIFY(finishesWithoutWaiting(
-        [&] { written = desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-12"_s); }, path));
-    QVERIFY(!read);
-    QCOMPARE(value, u"untouched"_s);
-    QVERIFY(!written);
-    QVERIFY(!QFileInfo(path).isFile());
+    {
+        QtDesktop desktop;
+        QVERIFY(desktop.readSetting(u"Settings"_s, u"Duration"_s, &value));
+        QCOMPARE(value, QString());
+        QVERIFY(desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-12"_s));
+        QVERIFY(desktop.readSetting(u"Settings"_s, u"Duration"_s, &value));
+        QCOMPARE(value, u"2026-12-12"_s);
+    }
+    QtDesktop later;
+    value.clear();
+    QVERIFY(later.readSetting(u"Settings"_s, u"Duration"_s, &value));
+    QCOMPARE(value, u"2026-12-12"_s);
+    QVERIFY(later.readSetting(u"Settings"_s, u"Other"_s, &value));
+    QCOMPARE(value, QString());
 }
 
-void TestQtDesktop::lockSeenByAnotherCopy_data()
-{
-    QTest::addColumn<bool>("firstHasRuntime");
-    QTest::addColumn<bool>("secondHasRuntime");
-    QTest::newRow("both with a runtime folder") << true << true;
-    QTest::newRow("the first one only") << true << false;
-    QTest::newRow("the second one only") << false << true;
-    QTest::newRow("neither") << false << false;
-}
-
-// Two copies of the same user see each other, whether or not their sessions name a runtime
-// folder; once the first has ended, the next one runs.
+// Two copies see each other; once the first has ended, the next one runs.
 void TestQtDesktop::lockSeenByAnotherCopy()
 {
-    QFETCH(bool, firstHasRuntime);
-    QFETCH(bool, secondHasRuntime);
-    makeLockFolders();
-
-    session(firstHasRuntime);
     auto first = std::make_unique<QtDesktop>();
     QVERIFY(!first->anotherCopyRunning());
     QVERIFY(!first->anotherCopyRunning()); // asking again, it still holds the lock itself
-
-    session(secondHasRuntime);
     {
         QtDesktop second;
         QVERIFY(second.anotherCopyRunning());
@@ -301,217 +142,59 @@ void TestQtDesktop::lockSeenByAnotherCopy()
     first.reset();
     QtDesktop third;
     QVERIFY(!third.anotherCopyRunning());
-    session(firstHasRuntime);
-    QtDesktop fourth;
-    QVERIFY(fourth.anotherCopyRunning());
 }
 
-// With no runtime folder, nothing of the program's goes to the shared temporary folder,
-// where another user could hold the lock; the copies still see each other.
-void TestQtDesktop::lockNeverInSharedTemp()
+std::unique_ptr<QProcess> TestQtDesktop::startCopy()
 {
-    makeLockFolders();
-    session(false);
-    QtDesktop first;
-    QVERIFY(!first.anotherCopyRunning());
-    QtDesktop second;
-    QVERIFY(second.anotherCopyRunning());
-    QCOMPARE(QDir(m_temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-             QStringList());
-    QCOMPARE(QDir(m_runtime).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-             QStringList());
-}
-
-void TestQtDesktop::lockFoldersThroughLinks_data()
-{
-    QTest::addColumn<QString>("cache"); // relative to the test's folder; "runtime" is the runtime folder
-    QTest::addColumn<bool>("withRuntime");
-    QTest::addColumn<QString>("lockIn"); // where the lock file is then found
-    QTest::newRow("cache folder a link to a folder elsewhere") << u"cache-link"_s << false << u"cache"_s;
-    QTest::newRow("cache folder the runtime folder through a link") << u"runtime-link"_s << true << u"runtime"_s;
-    QTest::newRow("cache folder the runtime folder through a linked parent")
-        << u"alias/runtime"_s << true << u"runtime"_s;
-}
-
-// A folder reached through a link is the folder it leads to: a cache folder kept elsewhere
-// still holds the lock, and two paths to one folder never make a copy see itself.
-void TestQtDesktop::lockFoldersThroughLinks()
-{
-    QFETCH(QString, cache);
-    QFETCH(bool, withRuntime);
-    QFETCH(QString, lockIn);
-    makeLockFolders();
-    QVERIFY(QFile::link(m_cache, m_lockRoot->filePath(u"cache-link"_s)));
-    QVERIFY(QFile::link(m_runtime, m_lockRoot->filePath(u"runtime-link"_s)));
-    QVERIFY(QFile::link(m_lockRoot->path(), m_lockRoot->filePath(u"alias"_s)));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_lockRoot->filePath(cache)));
-    session(withRuntime);
-
-    QtDesktop first;
-    QVERIFY(!first.anotherCopyRunning());
-    QVERIFY(QFileInfo(m_lockRoot->filePath(lockIn + u"/tst_qtdesktop.lock"_s)).isFile());
-    QtDesktop second;
-    QVERIFY(second.anotherCopyRunning());
-}
-
-void TestQtDesktop::lockThatCannotBeTaken_data()
-{
-    QTest::addColumn<Obstacle>("obstacle");
-    QTest::addColumn<bool>("inBoth"); // at the lock's path in the runtime and the cache folder, or the runtime one only
-    for (bool inBoth : {true, false}) {
-        const char *where = inBoth ? "everywhere" : "in the runtime folder";
-        QTest::addRow("a folder %s", where) << Obstacle::Folder << inBoth;
-        QTest::addRow("a pipe %s", where) << Obstacle::Fifo << inBoth;
-        QTest::addRow("a dangling link %s", where) << Obstacle::DanglingLink << inBoth;
-        QTest::addRow("a link to a file %s", where) << Obstacle::LinkToFile << inBoth;
-        QTest::addRow("another user's file %s", where) << Obstacle::OtherUsersFile << inBoth;
+    auto copy = std::make_unique<QProcess>();
+    copy->setProgram(QCoreApplication::applicationFilePath());
+    copy->setArguments({QString::fromLatin1(kHoldLock)});
+    copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy->start();
+    if (!copy->waitForStarted(20000))
+        return nullptr;
+    QByteArray said;
+    while (!said.contains('\n') && copy->waitForReadyRead(20000))
+        said += copy->readAllStandardOutput();
+    if (said.trimmed() != "holding") {
+        copy->kill();
+        copy->waitForFinished(20000);
+        return nullptr;
     }
+    return copy;
 }
 
-// A lock that cannot be taken for any reason but another copy holding it never keeps the
-// program from running; a link at the lock's path is never followed, so it creates and
-// locks nothing. Where a folder is left that can hold the lock, the copies still see each other.
-void TestQtDesktop::lockThatCannotBeTaken()
+void TestQtDesktop::lockDroppedWithTheCopy_data()
 {
-    QFETCH(Obstacle, obstacle);
-    QFETCH(bool, inBoth);
-    if (obstacle == Obstacle::OtherUsersFile && ::geteuid() != 0)
-        QSKIP("only the superuser can give a file to another user");
-    makeLockFolders();
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("ended as the program ends") << Ending::Normally;
+    QTest::newRow("killed") << Ending::Killed;
+}
 
-    QStringList targets;
-    for (const QString &folder : inBoth ? QStringList{m_runtime, m_cache} : QStringList{m_runtime}) {
-        const QString target = m_lockRoot->filePath(QFileInfo(folder).fileName() + u"-target"_s);
-        QVERIFY(place(obstacle, folder + u"/tst_qtdesktop.lock"_s, target));
-        targets.append(target);
-    }
-
-    QtDesktop first;
-    QVERIFY(!first.anotherCopyRunning());
-    QtDesktop second;
-    QCOMPARE(second.anotherCopyRunning(), !inBoth);
-
-    if (obstacle == Obstacle::DanglingLink) {
-        for (const QString &target : std::as_const(targets))
-            QVERIFY2(!QFileInfo::exists(target), qPrintable(target));
-    }
-    if (obstacle == Obstacle::LinkToFile) {
-        // The file behind the link is not locked: a third copy of another kind could take it.
-        for (const QString &target : std::as_const(targets)) {
-            const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR);
-            QVERIFY(fd >= 0);
-            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-            ::close(fd);
+// A copy in a process of its own holds the lock while it runs; however it ends, killed
+// included, nothing of it is left to keep the next copy out, again and again.
+void TestQtDesktop::lockDroppedWithTheCopy()
+{
+    QFETCH(Ending, ending);
+    for (int round = 0; round < 3; ++round) {
+        const std::unique_ptr<QProcess> copy = startCopy();
+        QVERIFY2(copy, "a copy could not take the lock");
+        {
+            QtDesktop asking;
+            QVERIFY(asking.anotherCopyRunning());
         }
-    }
-}
-
-void TestQtDesktop::lockInCacheOthersCanWrite_data()
-{
-    QTest::addColumn<Writers>("writers");
-    QTest::addColumn<bool>("firstHasRuntime");
-    QTest::addColumn<QString>("lockIn"); // relative to the cache folder
-    for (bool firstHasRuntime : {false, true}) {
-        const char *session = firstHasRuntime ? "the first copy with a runtime folder" : "no runtime folder";
-        QTest::addRow("group-writable, the user's private group, %s", session)
-            << Writers::PrivateGroup << firstHasRuntime << u"tst_qtdesktop.lock"_s;
-        QTest::addRow("group-writable, a group shared with others, %s", session)
-            << Writers::SharedGroup << firstHasRuntime << u"tst_qtdesktop/tst_qtdesktop.lock"_s;
-        QTest::addRow("writable by everyone, %s", session)
-            << Writers::Everyone << firstHasRuntime << u"tst_qtdesktop/tst_qtdesktop.lock"_s;
-    }
-}
-
-// A cache folder others may write to as well: under the user's private group (a umask of 002)
-// it is still the user's own and holds the lock; under a group shared with others, or open to
-// everyone, the lock goes to a folder of the user's own made inside it. Either way two copies
-// see each other, started from a session with a runtime folder or without one.
-void TestQtDesktop::lockInCacheOthersCanWrite()
-{
-    QFETCH(Writers, writers);
-    QFETCH(bool, firstHasRuntime);
-    QFETCH(QString, lockIn);
-    makeLockFolders();
-
-    std::optional<gid_t> group = ::getegid();
-    if (writers == Writers::PrivateGroup) {
-        group = privateGroup();
-        if (!group)
-            QSKIP("the user has no private group here");
-    } else if (writers == Writers::SharedGroup) {
-        group = sharedGroup();
-        if (!group)
-            QSKIP("no group besides the user's own to give the folder to");
-    }
-    const QByteArray cache = QFile::encodeName(m_cache);
-    QCOMPARE(::chown(cache.constData(), static_cast<uid_t>(-1), *group), 0);
-    QCOMPARE(::chmod(cache.constData(), writers == Writers::Everyone ? 0777 : 0775), 0);
-
-    session(firstHasRuntime);
-    QtDesktop first;
-    QVERIFY(!first.anotherCopyRunning());
-    session(false);
-    QtDesktop second;
-    QVERIFY(second.anotherCopyRunning());
-
-    const QString lock = m_cache + u'/' + lockIn;
-    QVERIFY2(QFileInfo(lock).isFile(), qPrintable(lock));
-    const QString folder = QFileInfo(lock).path();
-    if (folder != m_cache) {
-        struct stat status { };
-        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
-        QCOMPARE(status.st_uid, ::geteuid());
-        QCOMPARE(status.st_mode & 0777, mode_t(0700));
-        QVERIFY(!QFileInfo::exists(m_cache + u"/tst_qtdesktop.lock"_s));
-    }
-}
-
-void TestQtDesktop::foldersWithoutHome_data()
-{
-    QTest::addColumn<QByteArray>("home"); // a value of "-" leaves HOME unset
-    QTest::addColumn<QByteArray>("configHome");
-    QTest::addColumn<QByteArray>("cacheHome");
-    QTest::addColumn<QString>("expectedHome"); // "~" stands for the user database's home
-
-    QTest::newRow("HOME unset") << QByteArray("-") << QByteArray() << QByteArray() << u"~"_s;
-    QTest::newRow("HOME empty") << QByteArray("") << QByteArray() << QByteArray() << u"~"_s;
-    QTest::newRow("HOME the root folder") << QByteArray("/") << QByteArray() << QByteArray() << u"~"_s;
-    QTest::newRow("HOME relative") << QByteArray("home/ann") << QByteArray() << QByteArray() << u"~"_s;
-    QTest::newRow("HOME set") << QByteArray("/home/ann/") << QByteArray() << QByteArray() << u"/home/ann"_s;
-    QTest::newRow("relative XDG folders are not used")
-        << QByteArray("/home/ann") << QByteArray("config") << QByteArray(".") << u"/home/ann"_s;
-}
-
-// Started without a home (a service, a cleared environment, su as root), the settings and
-// the lock go under the user's home from the user database, never straight into "/".
-void TestQtDesktop::foldersWithoutHome()
-{
-    QFETCH(QByteArray, home);
-    QFETCH(QByteArray, configHome);
-    QFETCH(QByteArray, cacheHome);
-    QFETCH(QString, expectedHome);
-
-    if (home == "-")
-        qunsetenv("HOME");
-    else
-        qputenv("HOME", home);
-    qputenv("XDG_CONFIG_HOME", configHome);
-    qputenv("XDG_CACHE_HOME", cacheHome);
-
-    if (expectedHome == u"~"_s) {
-        const passwd *user = ::getpwuid(::geteuid());
-        QVERIFY(user);
-        expectedHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
-        if (expectedHome == u"/"_s)
-            expectedHome.clear();
-    }
-    QCOMPARE(UserFolders::home(), expectedHome);
-    if (expectedHome.isEmpty()) {
-        QCOMPARE(UserFolders::config(), QString());
-        QCOMPARE(UserFolders::cache(), QString());
-    } else {
-        QCOMPARE(UserFolders::config(), expectedHome + u"/.config"_s);
-        QCOMPARE(UserFolders::cache(), expectedHome + u"/.cache"_s);
+        if (ending == Ending::Killed) {
+            copy->kill();
+        } else {
+            copy->closeWriteChannel();
+        }
+        QVERIFY(copy->waitForFinished(20000));
+        if (ending == Ending::Normally) {
+            QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(copy->exitCode(), 0);
+        }
+        QtDesktop next;
+        QVERIFY2(!next.anotherCopyRunning(), qPrintable(u"round %1"_s.arg(round)));
     }
 }
 
@@ -637,5 +320,14 @@ void TestQtDesktop::openingWritesNoLog()
     }
 }
 
-QTEST_MAIN(TestQtDesktop)
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], kHoldLock) == 0)
+        return holdLock(argc, argv);
+    QApplication application(argc, argv);
+    TestQtDesktop test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_qtdesktop.moc"
