@@ -1,5 +1,6 @@
 #include "DropDownList.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QProxyStyle>
@@ -33,4 +34,6 @@ void openAsScrollingList(QComboBox *list)
         return made;
     }();
     list->setStyle(style);
+    // An opened list made before for the desktop's style has its scroll bar switched off.
+    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

@@ -136,8 +136,10 @@ void TestReading::openListIsShort()
     const int shown = popup->height() / row;
     QVERIFY2(shown <= 16, qPrintable(u"%1 rows tall, screen %2"_s.arg(shown).arg(combo->screen()->size().height())));
     QVERIFY(popup->height() < combo->screen()->availableGeometry().height() / 2);
-    if (combo->count() > 16)
+    if (combo->count() > 16) {
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QVERIFY(view->verticalScrollBar()->isVisible());
+    }
     QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->model()->index(chosen, 0))));
     combo->hidePopup();
 }
