@@ -1,3 +1,4 @@
+#include "Faces.h"
 #include "ProgramTest.h"
 
 #include "AppInfo.h"
@@ -238,6 +239,12 @@ void TestAbout::captionsFitTheWindow()
     QCOMPARE(child<QLabel>(about, u"lblHomePage"_s)->text(),
              u"Click here to visit "_s + QLatin1StringView(AppInfo::kSiteHost));
 
+    for (const char *name : {"Label1", "Label2", "Label3", "lblHomePage", "lblCoBrand"}) {
+        if (!measurableAsNamed(child<QLabel>(about, QLatin1StringView(name))->font())) {
+            about->unload();
+            QSKIP("this machine lacks the captions' family and shows a fixed-pitch face for it");
+        }
+    }
     for (const char *name : {"Label1", "Label2", "Label3", "lblHomePage", "lblCoBrand"}) {
         auto *label = child<QLabel>(about, QLatin1StringView(name));
         const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);

@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "Faces.h"
 #include "ProgramTest.h"
 #include "Steps.h"
 
@@ -811,6 +812,10 @@ void TestClosingScreen::captionsFitTheirControls()
     QFETCH(double, draw);
     desktop().draws = {draw};
     auto *screen = new frmClosingScreen(Load::Shown);
+    for (const QWidget *control : screen->findChildren<QWidget *>()) {
+        if (!measurableAsNamed(control->font()))
+            QSKIP("this machine lacks a caption's family and shows a fixed-pitch face for it");
+    }
 
     const auto fits = [](const QWidget *widget, const QString &text, const QRect &room, int flags) {
         const QRect needed = QFontMetrics(widget->font()).boundingRect(room, flags, text);
