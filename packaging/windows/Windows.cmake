@@ -22,6 +22,7 @@ if(WIN32)
     enable_language(RC)
     target_sources(TesraFreeVuzoVudavadev PRIVATE "${vuzo_rc_file}")
     include(${CMAKE_CURRENT_LIST_DIR}/Install.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)
 endif()
 
 if(VUZO_BUILD_TESTS)

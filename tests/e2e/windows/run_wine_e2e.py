@@ -94,7 +94,8 @@ class Wine:
     def __init__(self, desktop, arguments):
         self.desktop = desktop
         self.arguments = arguments
-        self.env = dict(desktop.env)
+        # Nothing of another wine set-up (a prefix, a search path for libraries) comes in.
+        self.env = {key: value for key, value in desktop.env.items() if not key.startswith("WINE")}
         self.prefix = os.path.join(desktop.root, "wine")
         self.env.update({
             "WINEPREFIX": self.prefix,
@@ -625,12 +626,89 @@ def closing_screen_on_top(wine, kinds, arguments):
     check_equal(program.wait_exit(), 0, "exit status after the closing screen's Exit")
 
 
+def installer_is_64_bit_per_user(path):
+    """Whether an installer is a 64-bit program that asks for no administrator rights."""
+    with open(path, "rb") as program:
+        data = program.read()
+    pe = int.from_bytes(data[0x3C:0x40], "little")
+    machine = int.from_bytes(data[pe + 4:pe + 6], "little")
+    check_equal(data[pe:pe + 4], b"PE\0\0", "the installer's header")
+    check_equal(hex(machine), hex(0x8664), "the installer's machine (x86-64)")
+    levels = set(re.findall(rb'requestedExecutionLevel\s+level="(\w+)"', data))
+    check_equal(levels, {b"asInvoker"}, "the execution levels the installer's manifest asks for")
+
+
+def installer(wine, kinds, arguments):
+    """A silent install for the current user alone: the program folder under the user's
+    local programs folder, a Start-menu entry, an entry among the installed programs; the
+    installed program starts and stores its date; a silent uninstall removes all of it but
+    the setting."""
+    installer_is_64_bit_per_user(arguments.installer)
+    folder = wine.user_folder("AppData", "Local", "Programs", os.path.splitext(os.path.basename(arguments.program))[0])
+    shortcut = wine.user_folder("AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                                f"{arguments.title}.lnk")
+    uninstall_key = rf"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\{os.path.basename(folder)}"
+    check(not os.path.exists(folder), f"{folder} is there before the install")
+
+    setup = subprocess.run(["wine", arguments.installer, "/S"], env=wine.env, stdin=subprocess.DEVNULL,
+                           capture_output=True, text=True, errors="replace", timeout=300)
+    check_equal(setup.returncode, 0, "exit status of the silent install")
+    executable = os.path.join(folder, os.path.basename(arguments.program))
+    for part in (os.path.basename(arguments.program), "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+                 "Qt-LICENSE-LGPL-3.txt", "Qt-LICENSE-GPL-3.txt", "Qt-NOTICE.txt", "libstdc++-6.dll",
+                 os.path.join("platforms", "qwindows.dll"), os.path.join("styles", "qwindowsvistastyle.dll"),
+                 os.path.join("imageformats", "qjpeg.dll"), "Uninstall.exe"):
+        check(os.path.isfile(os.path.join(folder, part)), f"the install lacks {part}")
+    with open(os.path.join(folder, "Qt-LICENSE-LGPL-3.txt"), encoding="utf-8") as text:
+        check("GNU LESSER GENERAL PUBLIC LICENSE" in text.read(), "Qt-LICENSE-LGPL-3.txt is not the LGPL")
+    drive = os.path.join(wine.prefix, "drive_c")
+    for elsewhere in glob.glob(os.path.join(drive, "Program Files*", "*")):
+        check(os.path.basename(folder).lower() not in elsewhere.lower(), f"the install wrote {elsewhere}")
+    check(os.path.isfile(shortcut), f"no Start-menu entry at {shortcut}")
+    with open(shortcut, "rb") as link:
+        target = link.read()
+    name = os.path.basename(arguments.program)
+    check(name.encode("utf-16-le") in target or name.encode() in target,
+          f"the Start-menu entry does not lead to {name}")
+    listed = wine.reg_values(uninstall_key)
+    check(listed is not None, f"the program is not listed with the installed programs ({uninstall_key})")
+    check_equal(listed.get("DisplayName"), arguments.title, "the name listed with the installed programs")
+    check_equal(listed.get("DisplayVersion"), arguments.version, "the version listed")
+    check(listed.get("UninstallString", "").lower().endswith('uninstall.exe"') and
+          folder.split(os.sep)[-1].lower() in listed.get("UninstallString", "").lower(),
+          f"the uninstaller listed: {listed.get('UninstallString')!r}")
+    check(wine.reg_values(uninstall_key.replace("HKCU", "HKLM", 1)) is None, "the install wrote to the machine's keys")
+
+    program = Program(wine, executable)
+    main = program.wait_only("the installed program's main window", kinds.main)
+    wine.screenshot(main, "installed-main-window.png")
+    wait_for("the installed program's reminder date", lambda: wine.reg_values(arguments.settings_key))
+    stored = wine.stored_duration()
+    wine.activate(main)
+    wine.press("alt+f", "x")
+    closing = program.wait_only("the closing screen", kinds.closing)
+    click_exit(wine, closing)
+    check_equal(program.wait_exit(), 0, "exit status of the installed program")
+
+    # The uninstaller copies itself to the temporary folder and goes on from there.
+    remove = subprocess.run(["wine", os.path.join(folder, "Uninstall.exe"), "/S"], env=wine.env,
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace", timeout=300)
+    check_equal(remove.returncode, 0, "exit status of the silent uninstall")
+    wait_for("the program folder to go", lambda: not os.path.exists(folder), timeout=120)
+    check(not os.path.exists(shortcut), "the Start-menu entry stayed")
+    check(wine.reg_values(uninstall_key) is None, "the entry among the installed programs stayed")
+    check_equal(wine.stored_duration(), stored, "the setting after the uninstall")
+
+
 SCENARIOS = {
     "reading_and_closing": reading_and_closing,
     "closing_screen_on_top": closing_screen_on_top,
     "single_copy": single_copy,
     "update_reminder": update_reminder,
+    "installer": installer,
 }
+# Run only when given an installer to try.
+NEEDS_INSTALLER = {"installer"}
 
 
 # ----------------------------------------------------------------------------------------
@@ -645,6 +723,8 @@ def parse_arguments():
     parser.add_argument("--version", required=True, help="the program's version, as the build numbers it")
     parser.add_argument("--site", required=True, help="the maker's site address, as the build has it")
     parser.add_argument("--settings-key", required=True, help="the registry key of the program's setting")
+    parser.add_argument("--installer", help="the Windows installer, or the folder that holds it alone, "
+                                            "for the installer scenario")
     parser.add_argument("--scenario", action="append", default=[], help="run only this scenario (may be repeated)")
     parser.add_argument("--keep-temp", action="store_true", help="keep the temporary folder (prefix, logs, pages)")
     parser.add_argument("--list", action="store_true", help="list the scenarios and stop")
@@ -689,6 +769,14 @@ def main():
     arguments.screenshots = os.path.abspath(arguments.screenshots)
     arguments.source = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
     arguments.site = arguments.site.rstrip("/")
+    if arguments.installer and os.path.isdir(arguments.installer):
+        found = glob.glob(os.path.join(arguments.installer, "*.exe"))
+        if len(found) != 1:
+            print(f"{arguments.installer} holds {len(found)} installers", file=sys.stderr)
+            return 2
+        arguments.installer = found[0]
+    if arguments.installer:
+        arguments.installer = os.path.abspath(arguments.installer)
     if not os.path.isfile(arguments.program):
         print(f"no program at {arguments.program}", file=sys.stderr)
         return 2
@@ -708,7 +796,9 @@ def main():
         wine = Wine(desktop, arguments)
         wine.prepare()
         kinds = Kinds(arguments)
-        for name in arguments.scenario or list(SCENARIOS):
+        chosen = arguments.scenario or [name for name in SCENARIOS
+                                         if name not in NEEDS_INSTALLER or arguments.installer]
+        for name in chosen:
             if run_scenario(name, wine, kinds, arguments):
                 passed += 1
             else:
