@@ -42,6 +42,19 @@ string(JOIN "\r\n" vuzo_qt_notice
 file(WRITE "${PROJECT_BINARY_DIR}/packaging/Qt-NOTICE.txt" "${vuzo_qt_notice}")
 install(FILES "${PROJECT_BINARY_DIR}/packaging/Qt-NOTICE.txt" DESTINATION .)
 
+# Qt's libraries and the MinGW runtime come with their symbols (the C++ runtime alone is ten
+# times its stripped size). An install that strips the program (--strip, and cpack) strips
+# them as well.
+if(CMAKE_STRIP)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            file(GLOB_RECURSE vuzo_libraries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+            foreach(library IN LISTS vuzo_libraries)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\" COMMAND_ERROR_IS_FATAL ANY)
+            endforeach()
+        endif()")
+endif()
+
 set(CPACK_GENERATOR "NSIS")
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
 set(CPACK_SYSTEM_NAME "win64")
