@@ -33,6 +33,7 @@ import signal  # noqa: E402
 import subprocess  # noqa: E402
 import time  # noqa: E402
 import traceback  # noqa: E402
+import urllib.parse  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
@@ -453,6 +454,38 @@ def click_exit(wine, closing):
     click_in(wine, closing, 6000 + 1245 // 2, 2760 + 375 // 2)
 
 
+# The refer-a-friend boxes (in the frame at 120, 3240; each 3375 x 285 twips): what is typed
+# into each, and what the address carries, trimmed.
+REFERRAL_BOXES = {
+    "Your Name": (120 + 85, 3240 + 360),
+    "Your Email Address": (120 + 3600, 3240 + 360),
+    "Friend's Name": (120 + 85, 3240 + 720),
+    "Friend's Email Address": (120 + 3600, 3240 + 720),
+}
+REFERRAL = {
+    "Your Name": ("  Mara Vell  ", "Mara Vell"),
+    "Your Email Address": ("mara.vell@example.org", "mara.vell@example.org"),
+    "Friend's Email Address": ("zoe+hara@example.net", "zoe+hara@example.net"),
+    "Friend's Name": ("Zoe O'Hara ", "Zoe O'Hara"),
+}
+REFERRAL_MESSAGE = "Love & luck = 100% joy? #1"
+
+
+def refer_a_friend(wine, closing):
+    """Fills the refer-a-friend form with clicks and keys and sends it: the boxes drop their
+    placeholders when entered, the message box out of sight below the form is reached with
+    Tab from the friend's name."""
+    for box, (typed, _) in REFERRAL.items():
+        left, top = REFERRAL_BOXES[box]
+        click_in(wine, closing, left + 3375 // 2, top + 285 // 2)
+        wine.type_text(typed)
+    click_in(wine, closing, *REFERRAL_BOXES["Friend's Name"])
+    wine.press("End", "Tab", "ctrl+a")
+    wine.type_text(REFERRAL_MESSAGE)
+    # "Refer A Friend Now" at 1920, 1080 in the frame, 3375 x 285.
+    click_in(wine, closing, 120 + 1920 + 3375 // 2, 3240 + 1080 + 285 // 2)
+
+
 def enter_reading(wine, main):
     """Types the names and picks 21 July 1985 from the keyboard, then asks for the reading."""
     wine.activate(main)
@@ -530,6 +563,21 @@ def reading_and_closing(wine, kinds, arguments):
     pages = wine.wait_opened(2)
     check(len(pages) == 2 and pages[1].startswith(arguments.site + "/") and pages[1] != arguments.site + "/",
           f"the software page after the closing screen's link: {pages}")
+
+    refer_a_friend(wine, closing)
+    pages = wine.wait_opened(3)
+    check_equal(len(pages), 3, "pages opened after one referral")
+    address = urllib.parse.urlsplit(pages[2])
+    check_equal(f"{address.scheme}://{address.netloc}{address.path}", arguments.site + "/orvu-refer-a-friend.php",
+                "the referral page")
+    check(re.fullmatch(r"taf1=[A-Za-z0-9%._~-]*(&taf[2-6]=[A-Za-z0-9%._~-]*){5}", address.query),
+          f"the referral address reached the shell with characters that are not percent-encoded: {address.query}")
+    pairs = urllib.parse.parse_qsl(address.query, keep_blank_values=True, strict_parsing=True, errors="strict")
+    check_equal(pairs, [("taf1", REFERRAL["Your Name"][1]), ("taf2", REFERRAL["Your Email Address"][1]),
+                        ("taf3", REFERRAL_MESSAGE), ("taf4", REFERRAL["Friend's Name"][1]),
+                        ("taf5", REFERRAL["Friend's Email Address"][1]),
+                        ("taf6", arguments.site + "/tesra-free-love-vudavadev/")],
+                "the values the referral address carries to the shell")
 
     click_exit(wine, closing)
     check_equal(program.wait_exit(), 0, "exit status after the closing screen's Exit")
