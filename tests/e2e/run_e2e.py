@@ -22,7 +22,6 @@ sys.dont_write_bytecode = True
 
 import argparse  # noqa: E402
 import os  # noqa: E402
-import signal  # noqa: E402
 import subprocess  # noqa: E402
 import time  # noqa: E402
 import traceback  # noqa: E402
@@ -140,10 +139,7 @@ def main():
         print(f"unknown scenario(s): {', '.join(unknown)}", file=sys.stderr)
         return 2
 
-    environment.become_subreaper()
-    # Stopped from outside (Ctrl+C, a test driver's SIGTERM): clean up as after a failure.
-    for stop in (signal.SIGTERM, signal.SIGHUP):
-        signal.signal(stop, lambda number, frame: sys.exit(128 + number))
+    environment.clean_up_on_any_end()
     os.makedirs(arguments.screenshots, exist_ok=True)
     chosen = arguments.scenario or list(SCENARIOS)
     started = time.monotonic()

@@ -15,6 +15,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from .checks import ScenarioFailure, check, check_equal  # noqa: E402,F401
 from .environment import die_with_parent  # noqa: E402
 
 WAIT = 15.0          # the longest any single step may take before the scenario fails
@@ -28,20 +29,6 @@ def connect_accessibility():
     Atspi.init()
     # A program that stops answering fails the step instead of holding the run.
     Atspi.set_timeout(5000, 15000)
-
-
-class ScenarioFailure(AssertionError):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise ScenarioFailure(message)
-
-
-def check_equal(actual, expected, what):
-    if actual != expected:
-        raise ScenarioFailure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def pump():

@@ -12,6 +12,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -96,6 +97,14 @@ def reap_zombies():
             return
         if pid == 0:
             return
+
+
+def clean_up_on_any_end():
+    """Makes this process the one every process of the run comes back to, and has it clean
+    up as after a failure when it is stopped from outside (Ctrl+C, a test driver's SIGTERM)."""
+    become_subreaper()
+    for stop in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(stop, lambda number, frame: sys.exit(128 + number))
 
 
 def end_processes(pids, grace=3.0):

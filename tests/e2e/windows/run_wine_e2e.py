@@ -39,6 +39,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 from vuzo_e2e import environment  # noqa: E402
+from vuzo_e2e.checks import ScenarioFailure, check, check_equal  # noqa: E402
 
 WAIT = 30.0          # the longest one step may take: wine starts a program in seconds, not at once
 POLL = 0.1
@@ -56,20 +57,6 @@ CLOSING_SIZE = (11115 // 15, 4725 // 15)
 # area (the tab control at 600 twips, its page at 360, the picture at 4680, 160); the menu
 # bar's height is added to the top.
 PICTURE_LEFT, PICTURE_TOP, PICTURE_SIZE = 4680 // 15, (600 + 360 + 160) // 15, 200
-
-
-class ScenarioFailure(AssertionError):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise ScenarioFailure(message)
-
-
-def check_equal(actual, expected, what):
-    if actual != expected:
-        raise ScenarioFailure(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def wait_for(description, probe, timeout=WAIT):
@@ -773,7 +760,8 @@ def parse_arguments():
     parser.add_argument("--settings-key", required=True, help="the registry key of the program's setting")
     parser.add_argument("--installer", help="the Windows installer, or the folder that holds it alone, "
                                             "for the installer scenario")
-    parser.add_argument("--scenario", action="append", default=[], help="run only this scenario (may be repeated)")
+    parser.add_argument("--scenario", action="append", default=[], choices=list(SCENARIOS),
+                        help="run only this scenario (may be repeated)")
     parser.add_argument("--keep-temp", action="store_true", help="keep the temporary folder (prefix, logs, pages)")
     parser.add_argument("--list", action="store_true", help="list the scenarios and stop")
     return parser.parse_args()
@@ -828,14 +816,8 @@ def main():
     if not os.path.isfile(arguments.program):
         print(f"no program at {arguments.program}", file=sys.stderr)
         return 2
-    unknown = [name for name in arguments.scenario if name not in SCENARIOS]
-    if unknown:
-        print(f"unknown scenario(s): {', '.join(unknown)}", file=sys.stderr)
-        return 2
 
-    environment.become_subreaper()
-    for stop in (signal.SIGTERM, signal.SIGHUP):
-        signal.signal(stop, lambda number, frame: sys.exit(128 + number))
+    environment.clean_up_on_any_end()
     started = time.monotonic()
     desktop = environment.PrivateDesktop("wine", keep=arguments.keep_temp)
     passed = failed = 0
