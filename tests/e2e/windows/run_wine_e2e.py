@@ -119,6 +119,11 @@ class Wine:
         os.makedirs(fonts, exist_ok=True)
         for face in glob.glob(os.path.join(WINE_FONTS, "*.ttf")):
             shutil.copy(face, fonts)
+        # Wine has no Verdana, the face the forms name most; its own choice for a missing
+        # face is a serif one, wider and taller. DejaVu Sans, which Debian's font
+        # configuration gives for Verdana too, was drawn to Verdana's measures.
+        for family in ("Verdana", "MS Sans Serif"):
+            self.wine("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", family, "/d", "DejaVu Sans", "/f")
         recorder = os.path.join(self.desktop.bin, "xdg-open")
         self.wine("reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers", "/d", recorder, "/f")
         print(f"wine prefix ready ({time.monotonic() - started:.1f} s)", flush=True)
