@@ -201,7 +201,12 @@ class Wine:
         """Makes a window the active one, as a click on its title bar does, and waits until
         it holds the keyboard: wine takes the focus over from the window manager a moment
         after the window manager activates the window."""
-        self.xdotool("windowactivate", "--sync", str(window.id))
+        def activated():
+            # Refused now and then on a busy machine while the window manager catches up.
+            result = subprocess.run(["xdotool", "windowactivate", "--sync", str(window.id)], env=self.env,
+                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=HELPER_TIMEOUT)
+            return result.returncode == 0
+        wait_for("the window manager to activate the window", activated)
         wait_for("the window to become active", lambda: self.active_window() == window.id)
         wait_for("the window to take the keyboard", lambda: self.focus_window() == window.id)
 
@@ -785,8 +790,12 @@ def run_scenario(name, wine, kinds, arguments):
         traceback.print_exc()
     finally:
         if not passed:
-            # The whole screen as the failure left it, to look at beside the message.
+            # The whole screen as the failure left it, and what the window manager said.
             wine.run("import", "-window", "root", os.path.join(wine.logs, f"failed-{name}.png"), check_status=False)
+            with open(os.path.join(wine.logs, "openbox.log"), encoding="utf-8", errors="replace") as log:
+                said = log.read().strip()
+            if said:
+                print(f"--- window manager ---\n{said[-2000:]}", flush=True)
         wine.end_helpers()
         # Whatever copy of the program is still up is ended by its PID, so the next scenario
         # starts from a desktop without it.
