@@ -1,5 +1,6 @@
 #include "AppInfo.h"
 #include "Faces.h"
+#include "Glyphs.h"
 #include "ProgramTest.h"
 #include "Steps.h"
 
@@ -9,7 +10,6 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,6 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -588,23 +587,13 @@ void TestClosingScreen::referralBoxesShapeJoiningScripts()
 {
     QFETCH(QString, box);
     const QFont font = child(activeScreen(), box)->font();
-    const auto glyphsOf = [&font](const QString &text) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        QList<quint32> glyphs;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            glyphs += run.glyphIndexes();
-        return glyphs;
-    };
     const QString word = u"\u0633\u0644\u0627\u0645"_s;
     QList<quint32> isolated;
     for (const QChar letter : word)
-        isolated += glyphsOf(QString(letter));
+        isolated += glyphsOf(QString(letter), font);
     if (isolated.contains(0))
         QSKIP("this machine has no face for Arabic");
-    QVERIFY(glyphsOf(word) != isolated);
+    QVERIFY(glyphsOf(word, font) != isolated);
 }
 
 void TestClosingScreen::referralBoxesHaveLimits_data()

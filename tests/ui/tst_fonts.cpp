@@ -1,28 +1,14 @@
 #include "Fonts.h"
+#include "Glyphs.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QTest>
-#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The glyphs a line of text is set with in the given font.
-QList<quint32> glyphsOf(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QList<quint32> glyphs;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        glyphs += run.glyphIndexes();
-    return glyphs;
-}
 
 QFont shaped(QFont font)
 {
